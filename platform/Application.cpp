@@ -1,0 +1,37 @@
+#include "Application.h"
+
+#include <QFileInfo>
+#include <QMessageBox>
+
+#include <exception>
+
+TApplication::TApplication(int &argc, char **argv)
+    : QApplication(argc, argv), m_title(titleFor(argc > 0 ? QString::fromLocal8Bit(argv[0]) : QString()))
+{
+}
+
+QString TApplication::titleFor(const QString &programPath)
+{
+    const QString name = QFileInfo(programPath).completeBaseName();
+    if (name.isEmpty())
+        return name;
+    return name.left(1).toUpper() + name.mid(1).toLower();
+}
+
+bool TApplication::notify(QObject *receiver, QEvent *event)
+{
+    try {
+        return QApplication::notify(receiver, event);
+    } catch (const std::exception &e) {
+        showException(QString::fromLocal8Bit(e.what()));
+    } catch (...) {
+        showException(QStringLiteral("An unexpected error occurred."));
+    }
+    return true;
+}
+
+void TApplication::showException(const QString &message)
+{
+    QMessageBox box(QMessageBox::Critical, m_title, message, QMessageBox::Ok, activeWindow());
+    box.exec();
+}

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QColor>
+#include <QPalette>
+
+#include <cstdint>
+
+// Colour values: 32 bits, red in bits 0-7, green 8-15, blue 16-23. A value
+// with bit 31 set names a system colour by its low byte: the desktop's
+// current colour for a role such as button face or highlight, looked up in
+// the palette the caller paints with.
+
+// The desktop's colour for system colour number `index` (0 .. 255): 15, the
+// button face, is the palette's Window, which is what every widget's
+// background is painted in. Numbers without a role give black.
+QColor sysColor(int index, const QPalette &palette);
+
+// The colour a value paints in: a system colour when bit 31 is set, else the
+// low 24 bits as red, green, blue (bits 24-30 do not change the colour).
+QColor colorToRgb(std::uint32_t value, const QPalette &palette);
+
+// A colour as a value with bits 24-31 zero.
+std::uint32_t rgbToColor(const QColor &colour);

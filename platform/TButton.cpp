@@ -1,0 +1,86 @@
+#include "TButton.h"
+
+#include <QKeyEvent>
+#include <QStyleOptionButton>
+#include <QPainter>
+#include <QTimer>
+#include <QToolTip>
+
+TButton::TButton(QWidget *parent) : QPushButton(parent) {}
+
+void TButton::setHint(const QString &hint)
+{
+    m_hint = hint;
+    if (!m_hint.isEmpty() && !m_hintTimer) {
+        m_hintTimer = new QTimer(this);
+        m_hintTimer->setSingleShot(true);
+        m_hintTimer->setInterval(hintPause);
+        connect(m_hintTimer, &QTimer::timeout, this, &TButton::showHint);
+    }
+}
+
+void TButton::showHint()
+{
+    const QPoint at = mapFromGlobal(QCursor::pos());
+    if (!rect().contains(at))
+        return;
+    QToolTip::showText(QCursor::pos(), m_hint, this, rect(), hintHidePause);
+}
+
+bool TButton::event(QEvent *event)
+{
+    switch (event->type()) {
+    case QEvent::ToolTip:
+        return true; // the hint has its own timing; Qt's tooltip stays out
+    case QEvent::Enter:
+        if (m_hintTimer)
+            m_hintTimer->start();
+        break;
+    case QEvent::Leave:
+    case QEvent::MouseButtonPress:
+        if (m_hintTimer) {
+            m_hintTimer->stop();
+            QToolTip::hideText();
+        }
+        break;
+    default:
+        break;
+    }
+    return QPushButton::event(event);
+}
+
+void TButton::keyPressEvent(QKeyEvent *event)
+{
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
+        event->modifiers() == Qt::NoModifier) {
+        click();
+        return;
+    }
+    QPushButton::keyPressEvent(event);
+}
+
+void TButton::paintEvent(QPaintEvent *event)
+{
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    // Room the style needs around a caption, with a pixel to spare.
+    const QRect contents = style()->subElementRect(QStyle::SE_PushButtonContents, &option, this);
+    const QSize needed = fontMetrics().size(Qt::TextShowMnemonic, text());
+    if (contents.width() >= needed.width() && contents.height() >= needed.height() - 2) {
+        QPushButton::paintEvent(event);
+        return;
+    }
+    // Too small for the style's bevel and padding: a flat face with a
+    // one-pixel border, the caption centred on all of it. Captions here
+    // carry no mnemonic.
+    QPainter p(this);
+    const QPalette &pal = palette();
+    p.fillRect(rect(), isDown() ? pal.mid() : pal.button());
+    p.setPen(pal.color(hasFocus() ? QPalette::Highlight : QPalette::Dark));
+    p.drawRect(rect().adjusted(0, 0, -1, -1));
+    p.setPen(pal.color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
+    // Centre the ink, not the advance: "<" fills the 7 pixels inside the border.
+    const QRect ink = fontMetrics().tightBoundingRect(text());
+    const int pressed = isDown() ? 1 : 0;
+    p.drawText(rect().center() - ink.center() + QPoint(pressed, pressed), text());
+}

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QLineEdit>
+
+// A single-line field whose length limit binds typing and pasting only.
+//
+// QLineEdit's own maxLength also cuts every setText(), but the commands must
+// be able to write seven or eight hex digits into a field limited to six.
+// So the limit is kept here and enforced on the user's edits alone: an
+// insertion is cut to what fits (a paste into an empty field keeps its first
+// six characters); a text already over the limit can lose characters but
+// gains none.
+class TEdit : public QLineEdit {
+    Q_OBJECT
+    Q_PROPERTY(int maxLength READ maxLength WRITE setMaxLength)
+
+public:
+    explicit TEdit(QWidget *parent = nullptr);
+
+    // 0 or less: no limit but Qt's own.
+    int maxLength() const { return m_maxLength; }
+    void setMaxLength(int length) { m_maxLength = length; }
+
+    // Stores the whole text whatever the limit; writing the text the field
+    // already holds leaves it untouched (cursor, selection, undo).
+    void setText(const QString &text);
+
+private:
+    friend class TypingLimit;
+    int m_maxLength = 0;
+    bool m_writing = false;
+    QString m_before; // the text before the edit being validated
+};

@@ -1,0 +1,33 @@
+#include "TShape.h"
+
+#include "SysColors.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+TShape::TShape(QWidget *parent) : QWidget(parent)
+{
+    setAttribute(Qt::WA_OpaquePaintEvent); // every pixel is ours
+}
+
+void TShape::setBrushColor(std::uint32_t colour)
+{
+    if (colour == m_brushColor)
+        return;
+    m_brushColor = colour;
+    update();
+}
+
+void TShape::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    const QRect r = rect();
+    p.fillRect(r, Qt::black);
+    p.fillRect(r.adjusted(1, 1, -1, -1), colorToRgb(m_brushColor, palette()));
+}
+
+void TShape::mousePressEvent(QMouseEvent *event)
+{
+    event->accept();
+    emit mouseDown();
+}

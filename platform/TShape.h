@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QWidget>
+
+#include <cstdint>
+
+// A rectangle with a one-pixel black outline, filled with its brush colour.
+// The brush colour keeps all 32 bits as stored; how it paints is
+// colorToRgb()'s rule (system colours for bit 31).
+class TShape : public QWidget {
+    Q_OBJECT
+    Q_PROPERTY(quint32 brushColor READ brushColor WRITE setBrushColor)
+
+public:
+    explicit TShape(QWidget *parent = nullptr);
+
+    std::uint32_t brushColor() const { return m_brushColor; }
+    void setBrushColor(std::uint32_t colour); // repaints when it changes
+
+signals:
+    // Any mouse button, at the press.
+    void mouseDown();
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+
+private:
+    std::uint32_t m_brushColor = 0;
+};

@@ -1,0 +1,429 @@
+#include "Application.h"
+#include "TButton.h"
+#include "TEdit.h"
+#include "TShape.h"
+#include "Unit1.h"
+
+#include <QClipboard>
+#include <QLabel>
+#include <QMessageBox>
+#include <QRegularExpression>
+#include <QSignalSpy>
+#include <QTimer>
+#include <QTest>
+#include <QToolTip>
+
+#include <memory>
+
+namespace {
+
+// Focusable widgets in the order Tab visits them, starting after the window.
+QStringList tabWalk(QWidget *window)
+{
+    QStringList names;
+    for (QWidget *w = window->nextInFocusChain(); w != window; w = w->nextInFocusChain())
+        if (w->focusPolicy() & Qt::TabFocus)
+            names << w->objectName();
+    return names;
+}
+
+struct Texts {
+    QString hex, integer, red, green, blue;
+    quint32 swatch;
+    bool operator==(const Texts &) const = default;
+};
+
+} // namespace
+
+Q_DECLARE_METATYPE(Texts)
+
+class TestWindow : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<TForm1> form;
+
+    template <typename T = QWidget>
+    T *child(const char *name) { return form->findChild<T *>(QString::fromLatin1(name)); }
+
+    TEdit *edit(const char *name) { return child<TEdit>(name); }
+
+    Texts texts()
+    {
+        return {edit("Edit1")->text(), edit("Edit5")->text(), edit("Edit2")->text(),
+                edit("Edit3")->text(), edit("Edit4")->text(), child<TShape>("Shape1")->brushColor()};
+    }
+
+    void setTexts(const Texts &t)
+    {
+        edit("Edit1")->setText(t.hex);
+        edit("Edit5")->setText(t.integer);
+        edit("Edit2")->setText(t.red);
+        edit("Edit3")->setText(t.green);
+        edit("Edit4")->setText(t.blue);
+        child<TShape>("Shape1")->setBrushColor(t.swatch);
+    }
+
+private slots:
+    void init();
+    void cleanup();
+
+    void window();
+    void components_data();
+    void components();
+    void onlyButton9HasAHint();
+    void buttons_data();
+    void buttons();
+    void tabWalksTheTable();
+    void spaceAndEnterFireTheFocusedButton_data();
+    void spaceAndEnterFireTheFocusedButton();
+    void enterAndEscapeInAFieldDoNothing();
+    void hintTiming();
+    void hexFieldTypingLimit();
+    void commandsWriteMoreThanTheLimit();
+    void titleFromProgramFile_data();
+    void titleFromProgramFile();
+    void escapedExceptionIsShownAndTheProgramGoesOn();
+};
+
+void TestWindow::init()
+{
+    // A .ui connection to a missing slot only warns; make it fail.
+    QTest::failOnWarning(QRegularExpression(QStringLiteral("QObject::connect")));
+    form = std::make_unique<TForm1>();
+    form->show();
+    form->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(form.get()));
+}
+
+void TestWindow::cleanup()
+{
+    form.reset();
+}
+
+void TestWindow::window()
+{
+    QCOMPARE(Form1, form.get());
+    QCOMPARE(form->windowTitle(), QStringLiteral("Huevane"));
+    QCOMPARE(form->size(), QSize(324, 153));
+    QCOMPARE(form->minimumSize(), QSize(324, 153));
+    QCOMPARE(form->maximumSize(), QSize(324, 153));
+    QCOMPARE(form->pos(), QPoint(153, 447));
+    const Qt::WindowFlags flags = form->windowFlags();
+    QVERIFY(flags & Qt::WindowMinimizeButtonHint);
+    QVERIFY(flags & Qt::WindowCloseButtonHint);
+    QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
+    QCOMPARE(form->backgroundRole(), QPalette::Window);
+    QCOMPARE(form->font().pixelSize(), 11);
+    QCOMPARE(QApplication::focusWidget(), child("Button1"));
+    for (QWidget *w : form->findChildren<QWidget *>())
+        QCOMPARE(w->font(), form->font());
+}
+
+void TestWindow::components_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QRect>("geometry");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("tab");
+
+    const struct {
+        const char *name, *kind;
+        QRect geometry;
+        const char *text;
+        int tab;
+    } rows[] = {
+        {"Label1", "QLabel", {12, 8, 22, 13}, "Hex:", -1},
+        {"Label2", "QLabel", {12, 104, 26, 13}, "RGB:", -1},
+        {"Label3", "QLabel", {12, 56, 15, 13}, "Int:", -1},
+        {"Shape1", "TShape", {244, 76, 65, 65}, "", -1},
+        {"Button1", "TButton", {240, 24, 75, 22}, "To Brush vv", 0},
+        {"Edit1", "TEdit", {12, 24, 61, 21}, "000000", 1},
+        {"Edit2", "TEdit", {12, 120, 41, 21}, "0", 2},
+        {"Edit3", "TEdit", {52, 120, 41, 21}, "0", 3},
+        {"Edit4", "TEdit", {92, 120, 41, 21}, "0", 4},
+        {"Button2", "TButton", {159, 23, 75, 23}, "To RGB >>", 5},
+        {"Button3", "TButton", {140, 120, 75, 23}, "<< To Hex", 6},
+        {"Button4", "TButton", {79, 23, 75, 23}, "To Int >>", 7},
+        {"Edit5", "TEdit", {12, 72, 121, 21}, "0", 8},
+        {"Button5", "TButton", {140, 72, 75, 23}, "<< To Hex", 9},
+        {"Button6", "TButton", {240, 45, 75, 22}, "To Hex ^^", 10},
+        {"Button7", "TButton", {67, 40, 9, 12}, ">", 11},
+        {"Button8", "TButton", {8, 40, 9, 12}, "<", 12},
+        {"Button9", "TButton", {29, 40, 26, 12}, "web", 13},
+    };
+    for (const auto &r : rows)
+        QTest::newRow(r.name) << QString::fromLatin1(r.name) << QString::fromLatin1(r.kind) << r.geometry
+                              << QString::fromUtf8(r.text) << r.tab;
+}
+
+void TestWindow::components()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, kind);
+    QFETCH(QRect, geometry);
+    QFETCH(QString, text);
+    QFETCH(int, tab);
+
+    QWidget *w = form->findChild<QWidget *>(name);
+    QVERIFY(w);
+    QCOMPARE(w->parentWidget(), form.get());
+    QCOMPARE(QString::fromLatin1(w->metaObject()->className()), kind);
+    if (auto *label = qobject_cast<QLabel *>(w)) {
+        // a label keeps its place and grows only to show its whole caption
+        QCOMPARE(label->pos(), geometry.topLeft());
+        QCOMPARE(label->height(), geometry.height());
+        QCOMPARE(label->width(), std::max(geometry.width(), label->sizeHint().width()));
+        QCOMPARE(label->text(), text);
+    } else {
+        QCOMPARE(w->geometry(), geometry);
+    }
+    if (auto *b = qobject_cast<QAbstractButton *>(w))
+        QCOMPARE(b->text(), text);
+    if (auto *e = qobject_cast<TEdit *>(w)) {
+        QCOMPARE(e->text(), text);
+        QCOMPARE(e->maxLength(), name == "Edit1" ? 6 : 0);
+    }
+    QCOMPARE(tabWalk(form.get()).indexOf(name), tab);
+}
+
+void TestWindow::onlyButton9HasAHint()
+{
+    for (QWidget *w : form->findChildren<QWidget *>()) {
+        QVERIFY2(w->toolTip().isEmpty(), qPrintable(w->objectName()));
+        if (auto *b = qobject_cast<TButton *>(w))
+            QCOMPARE(b->hint().isEmpty(), b->objectName() != "Button9");
+    }
+    QCOMPARE(child<TButton>("Button9")->hint(),
+             QString::fromUtf8("Меняет красный и синий местами в хексе "
+                               "(Все конвертации по прежнему в обычном формате)"));
+}
+
+void TestWindow::buttons_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<Texts>("after");
+
+    // From one start every button gives a different result, so a button
+    // bound to the wrong handler shows.
+    const Texts s{"123456", "255", "1", "2", "3", 0xABCDEF};
+    auto with = [&](auto change) { Texts t = s; change(t); return t; };
+    QTest::newRow("Button1 hex to swatch") << "Button1" << with([](Texts &t) { t.swatch = 0x123456; });
+    QTest::newRow("Button2 hex to RGB") << "Button2" << with([](Texts &t) { t.red = "86", t.green = "52", t.blue = "18"; });
+    QTest::newRow("Button3 RGB to hex") << "Button3" << with([](Texts &t) { t.hex = "030201"; });
+    QTest::newRow("Button4 hex to int") << "Button4" << with([](Texts &t) { t.integer = "1193046"; });
+    QTest::newRow("Button5 int to hex") << "Button5" << with([](Texts &t) { t.hex = "0000FF"; });
+    QTest::newRow("Button6 swatch to hex") << "Button6" << with([](Texts &t) { t.hex = "ABCDEF"; });
+    QTest::newRow("Button7 rotate right") << "Button7" << with([](Texts &t) { t.hex = "561234"; });
+    QTest::newRow("Button8 rotate left") << "Button8" << with([](Texts &t) { t.hex = "345612"; });
+    QTest::newRow("Button9 swap red and blue") << "Button9" << with([](Texts &t) { t.hex = "563412"; });
+}
+
+void TestWindow::buttons()
+{
+    QFETCH(QString, button);
+    QFETCH(Texts, after);
+    setTexts({"123456", "255", "1", "2", "3", 0xABCDEF});
+    auto *b = form->findChild<TButton *>(button);
+    QTest::mouseClick(b, Qt::LeftButton, {}, b->rect().center());
+    QCOMPARE(texts(), after);
+}
+
+void TestWindow::tabWalksTheTable()
+{
+    const QStringList order{"Button1", "Edit1", "Edit2", "Edit3", "Edit4", "Button2", "Button3",
+                            "Button4", "Edit5", "Button5", "Button6", "Button7", "Button8", "Button9"};
+    QCOMPARE(QApplication::focusWidget()->objectName(), order[0]);
+    for (qsizetype i = 1; i <= order.size(); ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget()->objectName(), order[i % order.size()]);
+    }
+    for (qsizetype i = order.size() - 1; i >= 0; --i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+        QCOMPARE(QApplication::focusWidget()->objectName(), order[i]);
+    }
+}
+
+void TestWindow::spaceAndEnterFireTheFocusedButton_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::newRow("space") << int(Qt::Key_Space);
+    QTest::newRow("return") << int(Qt::Key_Return);
+    QTest::newRow("keypad enter") << int(Qt::Key_Enter);
+}
+
+void TestWindow::spaceAndEnterFireTheFocusedButton()
+{
+    QFETCH(int, key);
+    // right after start: Hex to Swatch on 000000 leaves the swatch black
+    QSignalSpy clicks(child<TButton>("Button1"), &QAbstractButton::clicked);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
+    QCOMPARE(clicks.size(), 1);
+    QCOMPARE(child<TShape>("Shape1")->brushColor(), 0u);
+
+    edit("Edit1")->setText("0000FF");
+    child("Button2")->setFocus();
+    QTest::keyClick(child("Button2"), Qt::Key(key));
+    QCOMPARE(texts(), (Texts{"0000FF", "0", "255", "0", "0", 0}));
+}
+
+void TestWindow::enterAndEscapeInAFieldDoNothing()
+{
+    QList<QSignalSpy *> spies;
+    for (TButton *b : form->findChildren<TButton *>())
+        spies << new QSignalSpy(b, &QAbstractButton::clicked);
+    setTexts({"ABC", "255", "1", "2", "3", 7});
+    for (const char *name : {"Edit1", "Edit2", "Edit5"}) {
+        edit(name)->setFocus();
+        QTest::keyClick(edit(name), Qt::Key_Return);
+        QTest::keyClick(edit(name), Qt::Key_Enter);
+        QTest::keyClick(edit(name), Qt::Key_Escape);
+    }
+    QCOMPARE(texts(), (Texts{"ABC", "255", "1", "2", "3", 7}));
+    for (QSignalSpy *spy : spies)
+        QCOMPARE(spy->size(), 0);
+    qDeleteAll(spies);
+}
+
+void TestWindow::hintTiming()
+{
+    auto *web = child<TButton>("Button9");
+    QTest::mouseMove(form.get(), QPoint(200, 140)); // nowhere near it
+    QTest::mouseMove(web, web->rect().center());
+    QElapsedTimer rested;
+    rested.start();
+    QTRY_VERIFY_WITH_TIMEOUT(QToolTip::isVisible(), 2000);
+    QVERIFY2(rested.elapsed() >= TButton::hintPause - 20, qPrintable(QString::number(rested.elapsed())));
+    QCOMPARE(QToolTip::text(), web->hint());
+    QTRY_VERIFY_WITH_TIMEOUT(!QToolTip::isVisible(), 5000);
+    QVERIFY2(rested.elapsed() <= TButton::hintPause + TButton::hintHidePause + 500,
+             qPrintable(QString::number(rested.elapsed())));
+
+    // No hint for its neighbour.
+    auto *right = child<TButton>("Button7");
+    QTest::mouseMove(right, right->rect().center());
+    QTest::qWait(TButton::hintPause + 300);
+    QVERIFY(!QToolTip::isVisible());
+}
+
+void TestWindow::hexFieldTypingLimit()
+{
+    TEdit *hex = edit("Edit1");
+    hex->setFocus();
+    hex->selectAll();
+    QTest::keyClicks(hex, "1234567");
+    QCOMPARE(hex->text(), QStringLiteral("123456"));
+
+    hex->selectAll();
+    QApplication::clipboard()->setText("ABCDEFGHIJ");
+    QTest::keySequence(hex, QKeySequence::Paste);
+    QCOMPARE(hex->text(), QStringLiteral("ABCDEF"));
+
+    // A paste into the middle keeps as much as fits, at the cursor.
+    hex->setText("ABCD");
+    hex->setCursorPosition(2);
+    QApplication::clipboard()->setText("xyz");
+    QTest::keySequence(hex, QKeySequence::Paste);
+    QCOMPARE(hex->text(), QStringLiteral("ABxyCD"));
+    QCOMPARE(hex->cursorPosition(), 4);
+
+    // Other fields have no limit.
+    TEdit *integer = edit("Edit5");
+    integer->setFocus();
+    integer->selectAll();
+    QApplication::clipboard()->setText(QString(5000, 'x'));
+    QTest::keySequence(integer, QKeySequence::Paste);
+    QCOMPARE(integer->text().size(), 5000);
+}
+
+void TestWindow::commandsWriteMoreThanTheLimit()
+{
+    TEdit *hex = edit("Edit1");
+    edit("Edit5")->setText("-1");
+    auto *toHex = child<TButton>("Button5");
+    QTest::mouseClick(toHex, Qt::LeftButton);
+    QCOMPARE(hex->text(), QStringLiteral("FFFFFFFF"));
+
+    // Over the limit: typing adds nothing, deleting works, and typing comes
+    // back once the text is shorter than six.
+    hex->setFocus();
+    hex->end(false);
+    QTest::keyClick(hex, Qt::Key_A);
+    QCOMPARE(hex->text(), QStringLiteral("FFFFFFFF"));
+    hex->setSelection(2, 1);
+    QTest::keyClick(hex, Qt::Key_A); // replaces the selection: only the deletion stays
+    QCOMPARE(hex->text(), QStringLiteral("FFFFFFF"));
+    hex->end(false);
+    for (int i = 0; i < 2; ++i)
+        QTest::keyClick(hex, Qt::Key_Backspace);
+    QCOMPARE(hex->text(), QStringLiteral("FFFFF"));
+    QTest::keyClicks(hex, "12");
+    QCOMPARE(hex->text(), QStringLiteral("FFFFF1"));
+
+    // Writing the text the field already holds leaves it untouched.
+    hex->setSelection(1, 2);
+    hex->setText(hex->text());
+    QCOMPARE(hex->selectedText(), QStringLiteral("FF"));
+}
+
+void TestWindow::titleFromProgramFile_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("title");
+    QTest::newRow("installed") << "/usr/bin/huevane" << "Huevane";
+    QTest::newRow("upper case with extension") << "C:/TOOLS/HUEVANE.EXE" << "Huevane";
+    QTest::newRow("relative, two dots") << "./my.Tool.bin" << "My.tool";
+    QTest::newRow("empty") << "" << "";
+}
+
+void TestWindow::titleFromProgramFile()
+{
+    QFETCH(QString, path);
+    QFETCH(QString, title);
+    QCOMPARE(TApplication::titleFor(path), title);
+}
+
+namespace {
+class Thrower : public QObject {
+public:
+    bool event(QEvent *e) override
+    {
+        if (e->type() == QEvent::User)
+            throw std::runtime_error("something broke");
+        return QObject::event(e);
+    }
+};
+} // namespace
+
+void TestWindow::escapedExceptionIsShownAndTheProgramGoesOn()
+{
+    auto *app = static_cast<TApplication *>(QCoreApplication::instance());
+    QString title, text;
+    QTimer::singleShot(0, [&] {
+        QTRY_VERIFY(qobject_cast<QMessageBox *>(QApplication::activeModalWidget()));
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        title = box->windowTitle();
+        text = box->text();
+        box->accept();
+    });
+    Thrower thrower;
+    QEvent user(QEvent::User);
+    QApplication::sendEvent(&thrower, &user);
+    QCOMPARE(title, app->title());
+    QCOMPARE(title, TApplication::titleFor(QCoreApplication::arguments().first()));
+    QCOMPARE(text, QStringLiteral("something broke"));
+    // The window is still there and works.
+    QTest::mouseClick(child<TButton>("Button4"), Qt::LeftButton);
+    QCOMPARE(edit("Edit5")->text(), QStringLiteral("0"));
+    QVERIFY(form->isVisible());
+}
+
+int main(int argc, char *argv[])
+{
+    TApplication app(argc, argv);
+    TestWindow test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_window.moc"

@@ -1,0 +1,57 @@
+#!/usr/bin/env bash
+# Runs the real program on an X server with a window manager, as a user
+# would: the window opens at its place and size, cannot be maximised, closes
+# on Alt+F4 with exit code 0, and leaves an empty home empty.
+set -euo pipefail
+program=$1
+
+if [ -z "${HUEVANE_IN_XVFB:-}" ]; then
+  export HUEVANE_IN_XVFB=1
+  exec xvfb-run -a -s "-screen 0 1024x768x24" "$0" "$@"
+fi
+
+home=$(mktemp -d) runtime=$(mktemp -d)
+trap 'rm -rf "$home" "$runtime"; kill $wm 2>/dev/null || true' EXIT
+openbox >/dev/null 2>&1 & wm=$!
+for _ in $(seq 100); do
+  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+  sleep 0.1
+done
+
+unset QT_QPA_PLATFORM XDG_CONFIG_HOME XDG_CACHE_HOME XDG_DATA_HOME XDG_STATE_HOME
+HOME=$home XDG_RUNTIME_DIR=$runtime "$program" & app=$!
+
+win=
+for _ in $(seq 100); do
+  win=$(xwininfo -root -tree 2>/dev/null | awk '/"Huevane": \("huevane"/ { print $1 }' | head -n 1) || true
+  [ -n "$win" ] && xwininfo -id "$win" | grep -q 'Map State: IsViewable' && break
+  sleep 0.1
+done
+[ -n "$win" ] || { echo "no window"; exit 1; }
+sleep 0.3 # let the window manager settle the frame
+
+info=$(xwininfo -id "$win")
+field() { echo "$info" | awk -F: -v k="$1" '$1 ~ k { gsub(/ /, "", $2); print $2 }'; }
+absx=$(field 'Absolute upper-left X') absy=$(field 'Absolute upper-left Y')
+relx=$(field 'Relative upper-left X') rely=$(field 'Relative upper-left Y')
+w=$(field 'Width') h=$(field 'Height')
+echo "client ${w}x${h} at $absx,$absy; frame at $((absx - relx)),$((absy - rely))"
+[ "$w" = 324 ] && [ "$h" = 153 ] || { echo "client area is not 324 x 153"; exit 1; }
+[ $((absx - relx)) = 153 ] && [ $((absy - rely)) = 447 ] || { echo "frame is not at 153, 447"; exit 1; }
+
+# Fixed size and no maximise button, as the window manager is told.
+hints=$(xprop -id "$win" WM_NORMAL_HINTS _MOTIF_WM_HINTS)
+echo "$hints" | grep -q 'minimum size: 324 by 153' && echo "$hints" | grep -q 'maximum size: 324 by 153' \
+  || { echo "window is resizable: $hints"; exit 1; }
+decorations=$(echo "$hints" | awk -F'= ' '/_MOTIF_WM_HINTS/ { split($2, v, ", "); print v[3] }')
+(( (decorations & 0x40) == 0 && (decorations & 0x20) != 0 )) || { echo "decorations $decorations"; exit 1; }
+
+xdotool windowactivate --sync "$win" key --clearmodifiers alt+F4
+for _ in $(seq 50); do kill -0 $app 2>/dev/null || break; sleep 0.1; done
+if kill -0 $app 2>/dev/null; then echo "still running after Alt+F4"; kill $app; exit 1; fi
+wait $app && rc=0 || rc=$?
+[ "$rc" = 0 ] || { echo "exit code $rc"; exit 1; }
+
+left=$(find "$home" -mindepth 1)
+[ -z "$left" ] || { echo "left behind in home:"; echo "$left"; exit 1; }
+echo "opened at its place and size, closed with 0, home left empty"

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "ui_Unit1.h"
+
+#include <QWidget>
+
+struct FormState;
+
+// The main window. Its handlers run one command each: they copy the field
+// texts and the swatch colour into a FormState, run the command on it, and
+// write back what changed.
+class TForm1 : public QWidget, private Ui::TForm1 {
+    Q_OBJECT
+
+public:
+    explicit TForm1(QWidget *parent = nullptr);
+
+    static constexpr QPoint designedPosition{153, 447};
+
+public slots:
+    void Button2Click();
+    void Button4Click();
+    void Button1Click();
+    void Button6Click();
+    void Button5Click();
+    void Button3Click();
+    void Button9Click();
+    void Button7Click();
+    void Button8Click();
+
+private:
+    void run(void (*command)(FormState &));
+};
+
+// The one window of the run, set when it is created.
+extern TForm1 *Form1;

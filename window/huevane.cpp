@@ -1,0 +1,16 @@
+#include "Application.h"
+#include "Unit1.h"
+
+#include <QIcon>
+
+int main(int argc, char *argv[])
+{
+    TApplication app(argc, argv);
+    TApplication::setApplicationVersion(QStringLiteral(HUEVANE_VERSION));
+    TApplication::setDesktopFileName(QStringLiteral(HUEVANE_APP_ID));
+    TApplication::setWindowIcon(QIcon(QStringLiteral(":/huevane.png")));
+
+    TForm1 form;
+    form.show();
+    return TApplication::exec();
+}
