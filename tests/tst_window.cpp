@@ -1,5 +1,6 @@
 #include "Application.h"
 #include "TButton.h"
+#include "TColorDialog.h"
 #include "TEdit.h"
 #include "TShape.h"
 #include "Unit1.h"
@@ -115,6 +116,11 @@ void TestWindow::window()
     QCOMPARE(form->backgroundRole(), QPalette::Window);
     QCOMPARE(form->font().pixelSize(), 11);
     QCOMPARE(QApplication::focusWidget(), child("Button1"));
+    // the nineteenth component: owned by the window, no place in it
+    auto *dialog = form->findChild<TColorDialog *>(QStringLiteral("ColorDialog1"));
+    QVERIFY(dialog);
+    QCOMPARE(dialog->parent(), form.get());
+    QCOMPARE(dialog->color(), 0u);
     for (QWidget *w : form->findChildren<QWidget *>())
         QCOMPARE(w->font(), form->font());
 }

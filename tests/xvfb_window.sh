@@ -46,6 +46,21 @@ echo "$hints" | grep -q 'minimum size: 324 by 153' && echo "$hints" | grep -q 'm
 decorations=$(echo "$hints" | awk -F'= ' '/_MOTIF_WM_HINTS/ { split($2, v, ", "); print v[3] }')
 (( (decorations & 0x40) == 0 && (decorations & 0x20) != 0 )) || { echo "decorations $decorations"; exit 1; }
 
+# The colour dialog, confirmed with a new custom colour: Qt's own dialog
+# would now write QtProject.conf into the home.
+xdotool mousemove --window "$win" 276 108 click 3
+dialog=
+for _ in $(seq 50); do
+  dialog=$(xwininfo -root -tree 2>/dev/null | awk '/"Colour": \("huevane"/ { print $1 }' | head -n 1) || true
+  [ -n "$dialog" ] && break
+  sleep 0.1
+done
+[ -n "$dialog" ] || { echo "the swatch opened no dialog"; exit 1; }
+xdotool windowactivate --sync "$dialog" key --clearmodifiers alt+a
+sleep 0.3
+xdotool key --clearmodifiers Return
+for _ in $(seq 50); do xwininfo -id "$dialog" 2>/dev/null | grep -q IsViewable || break; sleep 0.1; done
+
 xdotool windowactivate --sync "$win" key --clearmodifiers alt+F4
 for _ in $(seq 50); do kill -0 $app 2>/dev/null || break; sleep 0.1; done
 if kill -0 $app 2>/dev/null; then echo "still running after Alt+F4"; kill $app; exit 1; fi
@@ -54,4 +69,4 @@ wait $app && rc=0 || rc=$?
 
 left=$(find "$home" -mindepth 1)
 [ -z "$left" ] || { echo "left behind in home:"; echo "$left"; exit 1; }
-echo "opened at its place and size, closed with 0, home left empty"
+echo "opened at its place and size, colour dialog confirmed, closed with 0, home left empty"

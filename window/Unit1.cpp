@@ -1,6 +1,7 @@
 #include "Unit1.h"
 
 #include "Commands.h"
+#include "TColorDialog.h"
 
 #include <algorithm>
 
@@ -28,6 +29,8 @@ TForm1::TForm1(QWidget *parent)
     Form1 = this;
     setFont(windowFont());
     setupUi(this);
+    ColorDialog1 = new TColorDialog(this);
+    ColorDialog1->setObjectName(QStringLiteral("ColorDialog1"));
     // Labels size themselves to their caption, as the designed font's did;
     // a wider fallback font would otherwise cut "Hex:" and "Int:".
     for (QLabel *label : {Label1, Label2, Label3})
@@ -65,3 +68,11 @@ void TForm1::Button6Click() { run(swatchToHex); }
 void TForm1::Button7Click() { run(rotateRight); }
 void TForm1::Button8Click() { run(rotateLeft); }
 void TForm1::Button9Click() { run(swapRedBlue); }
+
+// Pick Colour: only the swatch changes; the fields keep their texts.
+void TForm1::Shape1MouseDown()
+{
+    ColorDialog1->setColor(Shape1->brushColor());
+    if (ColorDialog1->execute(this))
+        Shape1->setBrushColor(ColorDialog1->color());
+}

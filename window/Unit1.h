@@ -4,6 +4,8 @@
 
 #include <QWidget>
 
+class TColorDialog;
+
 struct FormState;
 
 // The main window. Its handlers run one command each: they copy the field
@@ -24,11 +26,14 @@ public slots:
     void Button6Click();
     void Button5Click();
     void Button3Click();
+    void Shape1MouseDown();
     void Button9Click();
     void Button7Click();
     void Button8Click();
 
 private:
+    TColorDialog *ColorDialog1; // not a widget, so not in the .ui
+
     void run(void (*command)(FormState &));
 };
 

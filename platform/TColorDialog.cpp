@@ -1,0 +1,45 @@
+#include "TColorDialog.h"
+
+#include "ColorPicker.h"
+#include "SysColors.h"
+
+#include <QApplication>
+#include <QPointer>
+#include <QScreen>
+#include <QWidget>
+
+TColorDialog::TColorDialog(QObject *parent) : QObject(parent)
+{
+    m_customColors.fill(emptySlot);
+}
+
+bool TColorDialog::execute(QWidget *owner)
+{
+    ColorPicker picker(colorToRgb(m_color, owner ? owner->palette() : QPalette()), m_customColors,
+                       owner);
+
+    // Centred across the owner's monitor, a third of the free height down.
+    const QScreen *screen = owner ? owner->screen() : QGuiApplication::primaryScreen();
+    if (screen) {
+        const QRect free = screen->availableGeometry();
+        picker.ensurePolished(); // the style's metrics settle the size
+        picker.adjustSize();
+        const QSize size = picker.size();
+        picker.move(free.x() + (free.width() - size.width()) / 2,
+                    free.y() + (free.height() - size.height()) / 3);
+    }
+
+    // Not every platform hands focus back when a modal window closes.
+    const QPointer<QWidget> focus = QApplication::focusWidget();
+    const bool confirmed = picker.exec() == QDialog::Accepted;
+    picker.hide();
+    if (focus) {
+        focus->activateWindow();
+        focus->setFocus(Qt::ActiveWindowFocusReason);
+    }
+    if (!confirmed)
+        return false;
+    m_color = rgbToColor(picker.currentColor());
+    m_customColors = picker.customColors();
+    return true;
+}
