@@ -9,7 +9,8 @@
 // So the limit is kept here and enforced on the user's edits alone: an
 // insertion is cut to what fits (a paste into an empty field keeps its first
 // six characters); a text already over the limit can lose characters but
-// gains none.
+// gains none. Characters are code points, so an emoji is one and is never
+// cut in half.
 class TEdit : public QLineEdit {
     Q_OBJECT
     Q_PROPERTY(int maxLength READ maxLength WRITE setMaxLength)

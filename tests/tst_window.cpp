@@ -333,6 +333,13 @@ void TestWindow::hexFieldTypingLimit()
     QCOMPARE(hex->text(), QStringLiteral("ABxyCD"));
     QCOMPARE(hex->cursorPosition(), 4);
 
+    // Characters, not UTF-16 units: emoji count one each and are never split.
+    hex->setText("ABCD");
+    hex->end(false);
+    QApplication::clipboard()->setText(QString::fromUtf8("\xF0\x9F\x98\x80\xF0\x9F\x98\x81\xF0\x9F\x98\x82"));
+    QTest::keySequence(hex, QKeySequence::Paste);
+    QCOMPARE(hex->text(), QString::fromUtf8("ABCD\xF0\x9F\x98\x80\xF0\x9F\x98\x81"));
+
     // Other fields have no limit.
     TEdit *integer = edit("Edit5");
     integer->setFocus();
