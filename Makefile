@@ -1,7 +1,13 @@
 # The whole set-up: `make run` and `make test`. Both install what is missing first.
+# In CI (CI set), `make test` also runs the slow sweep, the whole suite again
+# under AddressSanitizer and UndefinedBehaviorSanitizer, the fuzz targets and
+# the start-up benchmark.
+SHELL   := /bin/bash
 BUILD   ?= build
 JOBS    ?= $(shell nproc)
 CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo
+FUZZ_SECONDS ?= 60
+BENCH_RUNS ?= 20
 
 # Slow checks (the full 32-bit sweep) run in CI or when asked: make test SLOW=1
 ifneq ($(CI)$(SLOW),)
@@ -9,8 +15,12 @@ CTEST_FILTER :=
 else
 CTEST_FILTER := -LE slow
 endif
+CTEST = QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS) $(CTEST_FILTER)
+SANITIZER_ENV = ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
+	LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp \
+	UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 
-.PHONY: setup build run test clean
+.PHONY: setup build run test test-sanitize test-fuzz bench clean
 
 setup:
 	@bash scripts/setup.sh
@@ -25,7 +35,33 @@ run: build
 	./$(BUILD)/window/huevane
 
 test: build
-	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS) $(CTEST_FILTER)
+	cd $(BUILD) && $(CTEST)
+ifneq ($(CI),)
+	$(MAKE) test-sanitize test-fuzz bench
+endif
+
+# Every test again, with the program's code under ASan, UBSan and LSan.
+test-sanitize: setup
+	cmake -S . -B build-sanitize $(CMAKE_FLAGS) -DHUEVANE_SANITIZE=ON
+	cmake --build build-sanitize -j $(JOBS)
+	cd build-sanitize && $(SANITIZER_ENV) $(CTEST)
+
+# Each fuzz target for FUZZ_SECONDS, from the seed corpus in fuzz/corpus.
+test-fuzz: setup
+	cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
+		-DHUEVANE_FUZZ=ON -DBUILD_TESTING=OFF
+	cmake --build build-fuzz -j $(JOBS) --target fuzz_hextoint fuzz_strtoint fuzz_commands
+	for t in hextoint strtoint commands; do \
+		mkdir -p build-fuzz/corpus/$$t; \
+		echo "fuzz_$$t for $(FUZZ_SECONDS) s"; \
+		build-fuzz/fuzz/fuzz_$$t -max_total_time=$(FUZZ_SECONDS) -timeout=10 \
+			build-fuzz/corpus/$$t fuzz/corpus/$$t >build-fuzz/$$t.log 2>&1 \
+			|| { cat build-fuzz/$$t.log; exit 1; }; \
+		tail -n 1 build-fuzz/$$t.log; \
+	done
+
+bench: build
+	bash bench/startup.sh $(BUILD) $(BENCH_RUNS)
 
 clean:
-	rm -rf $(BUILD)
+	rm -rf $(BUILD) build-sanitize build-fuzz

@@ -2,13 +2,16 @@
 #include "Unit1.h"
 
 #include <QIcon>
+#include <QPixmap>
+
+#include "huevane.xpm"
 
 int main(int argc, char *argv[])
 {
     TApplication app(argc, argv);
     TApplication::setApplicationVersion(QStringLiteral(HUEVANE_VERSION));
     TApplication::setDesktopFileName(QStringLiteral(HUEVANE_APP_ID));
-    TApplication::setWindowIcon(QIcon(QStringLiteral(":/huevane.png")));
+    TApplication::setWindowIcon(QIcon(QPixmap(huevane_xpm)));
 
     TForm1 form;
     form.show();

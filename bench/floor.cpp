@@ -1,0 +1,53 @@
+// The floor for start-up: a plain Qt Widgets window with the program's
+// nineteen components, the same font, place and texts, and no logic at all.
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    QWidget window(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                                Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                                Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+    QFont font(QStringLiteral("MS Sans Serif"));
+    font.setStyleHint(QFont::SansSerif);
+    font.setPixelSize(11);
+    window.setFont(font);
+    window.setWindowTitle(QStringLiteral("Huevane"));
+
+    const struct {
+        int kind; // 0 label, 1 frame, 2 button, 3 field
+        int x, y, w, h;
+        const char *text;
+    } controls[] = {
+        {0, 12, 8, 22, 13, "Hex:"},       {0, 12, 104, 26, 13, "RGB:"},     {0, 12, 56, 15, 13, "Int:"},
+        {1, 244, 76, 65, 65, ""},         {2, 240, 24, 75, 22, "To Brush vv"}, {3, 12, 24, 61, 21, "000000"},
+        {3, 12, 120, 41, 21, "0"},        {3, 52, 120, 41, 21, "0"},        {3, 92, 120, 41, 21, "0"},
+        {2, 159, 23, 75, 23, "To RGB >>"}, {2, 140, 120, 75, 23, "<< To Hex"}, {2, 79, 23, 75, 23, "To Int >>"},
+        {3, 12, 72, 121, 21, "0"},        {2, 140, 72, 75, 23, "<< To Hex"}, {2, 240, 45, 75, 22, "To Hex ^^"},
+        {2, 67, 40, 9, 12, ">"},          {2, 8, 40, 9, 12, "<"},           {2, 29, 40, 26, 12, "web"},
+    };
+    for (const auto &c : controls) {
+        QWidget *w;
+        switch (c.kind) {
+        case 0: w = new QLabel(QString::fromLatin1(c.text), &window); break;
+        case 1: {
+            auto *frame = new QWidget(&window);
+            frame->setAutoFillBackground(true);
+            frame->setPalette(QPalette(Qt::black));
+            w = frame;
+            break;
+        }
+        case 2: w = new QPushButton(QString::fromLatin1(c.text), &window); break;
+        default: w = new QLineEdit(QString::fromLatin1(c.text), &window); break;
+        }
+        w->setGeometry(c.x, c.y, c.w, c.h);
+    }
+    new QObject(&window); // the dialog component
+    window.setFixedSize(324, 153);
+    window.move(153, 447);
+    window.show();
+    return app.exec();
+}

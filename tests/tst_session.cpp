@@ -1,0 +1,263 @@
+// A long random session on the real window: typing, pasting, deleting,
+// clicking every button and picking colours, with the window checked after
+// every action against the commands run on the same inputs.
+// HUEVANE_SESSION_SEED and HUEVANE_SESSION_ACTIONS replay or lengthen a run.
+
+#include "ColorPicker.h"
+#include "Commands.h"
+#include "SysColors.h"
+#include "TButton.h"
+#include "TEdit.h"
+#include "TShape.h"
+#include "Unit1.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QInputMethodEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QRandomGenerator>
+#include <QRegularExpression>
+#include <QTest>
+#include <QTimer>
+
+#include <memory>
+
+namespace {
+
+using Command = void (*)(FormState &);
+const Command commands[9] = {hexToSwatch, hexToRgb, rgbToHex, hexToInteger, integerToHex,
+                             swatchToHex, rotateRight, rotateLeft, swapRedBlue};
+
+qsizetype characters(const QString &s)
+{
+    return s.toUcs4().size();
+}
+
+QString describe(const FormState &s)
+{
+    auto cut = [](const std::string &t) {
+        QString q = QString::fromStdString(t);
+        return q.size() > 24 ? q.left(24) + QString("...(%1)").arg(q.size()) : q;
+    };
+    return QString("hex '%1' int '%2' rgb '%3' '%4' '%5' swatch %6")
+        .arg(cut(s.hex), cut(s.integer), cut(s.red), cut(s.green), cut(s.blue))
+        .arg(s.swatch, 8, 16, QLatin1Char('0'));
+}
+
+} // namespace
+
+class TestSession : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<TForm1> form;
+    QRandomGenerator rng;
+    TEdit *edits[5] = {}; // Edit1, Edit5, Edit2, Edit3, Edit4: FormState's order
+    TButton *buttons[9] = {};
+    TShape *swatch = nullptr;
+
+    int below(int n) { return static_cast<int>(rng.bounded(static_cast<quint32>(n))); }
+
+    FormState state() const
+    {
+        return {edits[0]->text().toStdString(), edits[1]->text().toStdString(), edits[2]->text().toStdString(),
+                edits[3]->text().toStdString(), edits[4]->text().toStdString(), swatch->brushColor()};
+    }
+
+    QString randomText(int maxLength);
+    QString act(QString &what);
+    QString typeInto(TEdit *edit, QString &what);
+    QString pickColour(QString &what);
+
+private slots:
+    void randomSession();
+};
+
+QString TestSession::randomText(int maxLength)
+{
+    // Mostly pieces the commands read, so that texts are often accepted.
+    switch (below(6)) {
+    case 0: return QString::number(static_cast<qint32>(rng.generate()));
+    case 1: return QString::number(below(300) - 20);
+    case 2: return QStringLiteral("$") + QString::number(rng.generate(), 16);
+    case 3: return QString::number(rng.generate() & (below(2) ? 0xFFFFFFu : 0xFFFFFFFFu), 16).toUpper();
+    default: break;
+    }
+    static const QString pool = QString::fromUtf8(
+        "0123456789abcdefABCDEF0123456789 +-$xX#GgZz.,\t"
+        "\xD0\x96\xD0\xB0\xE2\x82\xAC\xEF\xBC\xA1\xD9\xA1\xCC\x81\xC3\xA9\xF0\x9F\x98\x80\xF0\x9F\x8E\xA8");
+    const QList<uint> chars = pool.toUcs4();
+    QString out;
+    const int n = 1 + below(maxLength);
+    for (int i = 0; i < n; ++i) {
+        const char32_t c = chars[below(static_cast<int>(chars.size()))];
+        out += QString::fromUcs4(&c, 1);
+    }
+    return out;
+}
+
+QString TestSession::typeInto(TEdit *edit, QString &what)
+{
+    edit->setFocus();
+    const int length = static_cast<int>(edit->text().size());
+    switch (below(4)) {
+    case 0: edit->setCursorPosition(below(length + 1)); break;
+    case 1: edit->selectAll(); break;
+    case 2: {
+        const int from = below(length + 1);
+        edit->setSelection(from, below(length - from + 1));
+        break;
+    }
+    default: edit->end(false); break;
+    }
+
+    const int kind = below(10);
+    if (kind < 5) { // keys, one character each
+        const QString text = randomText(8);
+        what = QString("type '%1' into %2").arg(text, edit->objectName());
+        const QList<uint> chars = text.toUcs4();
+        for (uint c : chars) {
+            const char32_t cp = c;
+            QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString::fromUcs4(&cp, 1));
+            QApplication::sendEvent(edit, &press);
+        }
+    } else if (kind < 6) { // an input method commits a whole string
+        const QString text = randomText(6);
+        what = QString("compose '%1' into %2").arg(text, edit->objectName());
+        QInputMethodEvent event;
+        event.setCommitString(text);
+        QApplication::sendEvent(edit, &event);
+    } else if (kind < 9) { // paste, sometimes a very long one
+        QString text = randomText(12);
+        if (below(20) == 0)
+            text = text.repeated(1 + below(20000));
+        what = QString("paste %1 characters into %2").arg(text.size()).arg(edit->objectName());
+        QApplication::clipboard()->setText(text);
+        QTest::keySequence(edit, QKeySequence::Paste);
+    } else {
+        what = QString("delete in %1").arg(edit->objectName());
+        QTest::keyClick(edit, below(2) ? Qt::Key_Backspace : Qt::Key_Delete);
+    }
+    return {};
+}
+
+QString TestSession::pickColour(QString &what)
+{
+    const FormState before = state();
+    const Qt::MouseButton button = std::array{Qt::LeftButton, Qt::RightButton, Qt::MiddleButton}[below(3)];
+    const bool confirm = below(2);
+    bool opened = false;
+    QColor chosen;
+    QTimer::singleShot(0, this, [&] {
+        auto *dialog = qobject_cast<ColorPicker *>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        opened = true;
+        if (below(2)) {
+            auto *basic = dialog->findChild<colorpicker::ColourGrid *>(QStringLiteral("basicColours"));
+            QTest::mouseClick(basic, Qt::LeftButton, {}, basic->cellRect(below(48)).center());
+        } else {
+            auto *html = dialog->findChild<QLineEdit *>(QStringLiteral("html"));
+            html->setFocus();
+            html->selectAll();
+            QTest::keyClicks(html, QString("#%1").arg(rng.generate() & 0xFFFFFF, 6, 16, QLatin1Char('0')));
+        }
+        chosen = dialog->currentColor();
+        if (confirm)
+            dialog->accept();
+        else
+            dialog->reject();
+    });
+    QTest::mousePress(swatch, button, {}, QPoint(1 + below(63), 1 + below(63)));
+    QTest::mouseRelease(swatch, button);
+    what = QString("pick %1 with button %2").arg(confirm ? "confirmed" : "cancelled").arg(int(button));
+    if (!opened)
+        return QStringLiteral("the swatch opened no dialog");
+    FormState expected = before;
+    if (confirm)
+        expected.swatch = rgbToColor(chosen);
+    if (state() != expected)
+        return "after pick: " + describe(state()) + "\n  expected " + describe(expected);
+    return {};
+}
+
+QString TestSession::act(QString &what)
+{
+    const FormState before = state();
+    const int roll = below(100);
+    if (roll < 45) {
+        TEdit *edit = edits[below(5)];
+        const bool isHex = edit == edits[0];
+        const qsizetype hexBefore = characters(edits[0]->text());
+        if (QString e = typeInto(edit, what); !e.isEmpty())
+            return e;
+        // only that field changed, and the hex field grew past six by no edit
+        FormState now = state(), others = before;
+        const int index = static_cast<int>(std::find(std::begin(edits), std::end(edits), edit) - edits);
+        std::string *fields[] = {&others.hex, &others.integer, &others.red, &others.green, &others.blue};
+        std::string *nowFields[] = {&now.hex, &now.integer, &now.red, &now.green, &now.blue};
+        *fields[index] = *nowFields[index];
+        if (now != others)
+            return "an edit changed another field: " + describe(now);
+        if (isHex) {
+            const qsizetype after = characters(edits[0]->text());
+            if (after > std::max<qsizetype>(6, hexBefore))
+                return QString("hex field grew from %1 to %2 characters").arg(hexBefore).arg(after);
+        }
+        return {};
+    }
+    if (roll < 95) {
+        const int b = below(9);
+        what = QString("click %1 on ").arg(buttons[b]->objectName()) + describe(before);
+        FormState expected = before;
+        commands[b](expected);
+        QTest::mouseClick(buttons[b], Qt::LeftButton, {}, buttons[b]->rect().center());
+        if (state() != expected)
+            return "got      " + describe(state()) + "\n  expected " + describe(expected);
+        if (b >= 6 && characters(edits[0]->text()) != 6)
+            return QStringLiteral("rearranged hex text is not six characters");
+        return {};
+    }
+    return pickColour(what);
+}
+
+void TestSession::randomSession()
+{
+    QTest::failOnWarning(QRegularExpression(QStringLiteral("QObject::connect")));
+    bool ok = false;
+    const quint32 seed = qEnvironmentVariableIsSet("HUEVANE_SESSION_SEED")
+                             ? qEnvironmentVariable("HUEVANE_SESSION_SEED").toUInt()
+                             : 20261222u;
+    int actions = qEnvironmentVariableIntValue("HUEVANE_SESSION_ACTIONS", &ok);
+    if (!ok)
+        actions = 10000;
+    rng.seed(seed);
+
+    form = std::make_unique<TForm1>();
+    form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+    const char *editNames[] = {"Edit1", "Edit5", "Edit2", "Edit3", "Edit4"};
+    for (int i = 0; i < 5; ++i)
+        edits[i] = form->findChild<TEdit *>(editNames[i]);
+    for (int i = 0; i < 9; ++i)
+        buttons[i] = form->findChild<TButton *>(QString("Button%1").arg(i + 1));
+    swatch = form->findChild<TShape *>(QStringLiteral("Shape1"));
+
+    for (int step = 0; step < actions; ++step) {
+        QString what;
+        QString error = act(what);
+        if (error.isEmpty()) {
+            const QColor painted = swatch->grab().toImage().pixelColor(32, 32);
+            const QColor stored = colorToRgb(swatch->brushColor(), swatch->palette());
+            if (painted != stored)
+                error = QString("swatch painted %1 for %2").arg(painted.name()).arg(swatch->brushColor(), 8, 16);
+        }
+        if (!error.isEmpty())
+            QFAIL(qPrintable(QString("seed %1, action %2: %3\n  %4\n  replay: HUEVANE_SESSION_SEED=%1")
+                                 .arg(seed).arg(step).arg(what, error)));
+    }
+    qInfo("seed %u: %d actions checked", seed, actions);
+}
+
+QTEST_MAIN(TestSession)
+#include "tst_session.moc"
