@@ -187,6 +187,10 @@ void TestWindow::components()
     if (auto *b = qobject_cast<QAbstractButton *>(w))
         QCOMPARE(b->text(), text);
     if (auto *e = qobject_cast<TEdit *>(w)) {
+        // what a screen reader announces for the field
+        const QMap<QString, QString> spoken{{"Edit1", "Hex"}, {"Edit5", "Integer"}, {"Edit2", "Red"},
+                                            {"Edit3", "Green"}, {"Edit4", "Blue"}};
+        QCOMPARE(e->accessibleName(), spoken.value(name));
         QCOMPARE(e->text(), text);
         QCOMPARE(e->maxLength(), name == "Edit1" ? 6 : 0);
     }
