@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Runs the real program on an X server with a window manager, as a user
 # would: the window opens at its place and size, cannot be maximised, closes
-# on Alt+F4 with exit code 0, and leaves an empty home empty.
+# on Alt+F4 with exit code 0, scales on a denser screen, and leaves an empty
+# home empty, colour dialog included.
 set -euo pipefail
 program=$1
 
@@ -67,6 +68,19 @@ if kill -0 $app 2>/dev/null; then echo "still running after Alt+F4"; kill $app; 
 wait $app && rc=0 || rc=$?
 [ "$rc" = 0 ] || { echo "exit code $rc"; exit 1; }
 
+# On a denser screen the whole window scales: 192 dpi doubles it.
+printf 'Xft.dpi:\t192\n' | xrdb -nocpp -merge
+HOME=$home XDG_RUNTIME_DIR=$runtime "$program" & app=$!
+size=
+for _ in $(seq 100); do
+  win=$(xwininfo -root -tree 2>/dev/null | awk '/"Huevane": \("huevane"/ { print $1 }' | head -n 1) || true
+  [ -n "$win" ] && size=$(xwininfo -id "$win" | awk -F: '/Width/ { w = $2 } /Height/ { h = $2 } END { gsub(/ /, "", w); gsub(/ /, "", h); print w "x" h }')
+  [ "$size" = 648x306 ] && break
+  sleep 0.1
+done
+kill $app; wait $app || true
+[ "$size" = 648x306 ] || { echo "at 192 dpi the client area is $size, not 648x306"; exit 1; }
+
 left=$(find "$home" -mindepth 1)
 [ -z "$left" ] || { echo "left behind in home:"; echo "$left"; exit 1; }
-echo "opened at its place and size, colour dialog confirmed, closed with 0, home left empty"
+echo "opened at its place and size, colour dialog confirmed, closed with 0, scaled at 192 dpi, home left empty"
