@@ -19,12 +19,17 @@ for _ in $(seq 100); do
   sleep 0.1
 done
 
+# The id of the program's mapped top-level window with this title, if any.
+window() {
+  xwininfo -root -tree 2>/dev/null | awk -v t="\"$1\": (\"huevane\"" 'index($0, t) { print $1 }' | head -n 1
+}
+
 unset QT_QPA_PLATFORM XDG_CONFIG_HOME XDG_CACHE_HOME XDG_DATA_HOME XDG_STATE_HOME
 HOME=$home XDG_RUNTIME_DIR=$runtime "$program" & app=$!
 
 win=
 for _ in $(seq 100); do
-  win=$(xwininfo -root -tree 2>/dev/null | awk '/"Huevane": \("huevane"/ { print $1 }' | head -n 1) || true
+  win=$(window Huevane) || true
   [ -n "$win" ] && xwininfo -id "$win" | grep -q 'Map State: IsViewable' && break
   sleep 0.1
 done
@@ -52,7 +57,7 @@ decorations=$(echo "$hints" | awk -F'= ' '/_MOTIF_WM_HINTS/ { split($2, v, ", ")
 xdotool mousemove --window "$win" 276 108 click 3
 dialog=
 for _ in $(seq 50); do
-  dialog=$(xwininfo -root -tree 2>/dev/null | awk '/"Colour": \("huevane"/ { print $1 }' | head -n 1) || true
+  dialog=$(window Colour) || true
   [ -n "$dialog" ] && break
   sleep 0.1
 done
@@ -73,7 +78,7 @@ printf 'Xft.dpi:\t192\n' | xrdb -nocpp -merge
 HOME=$home XDG_RUNTIME_DIR=$runtime "$program" & app=$!
 size=
 for _ in $(seq 100); do
-  win=$(xwininfo -root -tree 2>/dev/null | awk '/"Huevane": \("huevane"/ { print $1 }' | head -n 1) || true
+  win=$(window Huevane) || true
   [ -n "$win" ] && size=$(xwininfo -id "$win" | awk -F: '/Width/ { w = $2 } /Height/ { h = $2 } END { gsub(/ /, "", w); gsub(/ /, "", h); print w "x" h }')
   [ "$size" = 648x306 ] && break
   sleep 0.1
