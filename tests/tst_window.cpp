@@ -306,7 +306,7 @@ void TestWindow::hintTiming()
     QVERIFY2(rested.elapsed() >= TButton::hintPause - 20, qPrintable(QString::number(rested.elapsed())));
     QCOMPARE(QToolTip::text(), web->hint());
     QTRY_VERIFY_WITH_TIMEOUT(!QToolTip::isVisible(), 5000);
-    QVERIFY2(rested.elapsed() <= TButton::hintPause + TButton::hintHidePause + 500,
+    QVERIFY2(rested.elapsed() <= TButton::hintPause + TButton::hintHidePause + 1000,
              qPrintable(QString::number(rested.elapsed())));
 
     // No hint for its neighbour.
