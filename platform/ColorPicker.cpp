@@ -169,7 +169,7 @@ void ColourGrid::focusInEvent(QFocusEvent *event)
 HueSaturationField::HueSaturationField(QWidget *parent) : QWidget(parent)
 {
     setFocusPolicy(Qt::StrongFocus);
-    setMinimumSize(sizeHint());
+    setMinimumSize(HueSaturationField::sizeHint());
     setAccessibleName(QStringLiteral("Hue and saturation"));
 }
 
@@ -237,7 +237,7 @@ void HueSaturationField::keyPressEvent(QKeyEvent *event)
 ValueStrip::ValueStrip(QWidget *parent) : QWidget(parent)
 {
     setFocusPolicy(Qt::StrongFocus);
-    setMinimumSize(sizeHint());
+    setMinimumSize(ValueStrip::sizeHint());
     setAccessibleName(QStringLiteral("Value"));
 }
 

@@ -23,7 +23,9 @@ public:
     void setMaxLength(int length) { m_maxLength = length; }
 
     // Stores the whole text whatever the limit; writing the text the field
-    // already holds leaves it untouched (cursor, selection, undo).
+    // already holds leaves it untouched (cursor, selection, undo). This
+    // hides QLineEdit::setText(), so write through a TEdit pointer: a write
+    // through QLineEdit counts as an edit and is cut to the limit.
     void setText(const QString &text);
 
 private:
