@@ -11,29 +11,14 @@ if [ -z "${HUEVANE_IN_XVFB:-}" ]; then
   exec xvfb-run -a -s "-screen 0 1024x768x24" "$0" "$@"
 fi
 
-home=$(mktemp -d) runtime=$(mktemp -d)
+source "$(dirname "$0")/../scripts/x11.sh"
+home=$(mktemp -d) runtime=$(mktemp -d) wm=
 trap 'rm -rf "$home" "$runtime"; kill $wm 2>/dev/null || true' EXIT
-openbox >/dev/null 2>&1 & wm=$!
-for _ in $(seq 100); do
-  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
-  sleep 0.1
-done
-
-# The id of the program's mapped top-level window with this title, if any.
-window() {
-  xwininfo -root -tree 2>/dev/null | awk -v t="\"$1\": (\"huevane\"" 'index($0, t) { print $1 }' | head -n 1
-}
+start_window_manager
 
 unset QT_QPA_PLATFORM XDG_CONFIG_HOME XDG_CACHE_HOME XDG_DATA_HOME XDG_STATE_HOME
 HOME=$home XDG_RUNTIME_DIR=$runtime "$program" & app=$!
-
-win=
-for _ in $(seq 100); do
-  win=$(window Huevane) || true
-  [ -n "$win" ] && xwininfo -id "$win" | grep -q 'Map State: IsViewable' && break
-  sleep 0.1
-done
-[ -n "$win" ] || { echo "no window"; exit 1; }
+win=$(wait_window Huevane) || { echo "no window"; exit 1; }
 sleep 0.3 # let the window manager settle the frame
 
 info=$(xwininfo -id "$win")
@@ -55,13 +40,7 @@ decorations=$(echo "$hints" | awk -F'= ' '/_MOTIF_WM_HINTS/ { split($2, v, ", ")
 # The colour dialog, confirmed with a new custom colour: Qt's own dialog
 # would now write QtProject.conf into the home.
 xdotool mousemove --window "$win" 276 108 click 3
-dialog=
-for _ in $(seq 50); do
-  dialog=$(window Colour) || true
-  [ -n "$dialog" ] && break
-  sleep 0.1
-done
-[ -n "$dialog" ] || { echo "the swatch opened no dialog"; exit 1; }
+dialog=$(wait_window Colour) || { echo "the swatch opened no dialog"; exit 1; }
 xdotool windowactivate --sync "$dialog" key --clearmodifiers alt+a
 sleep 0.3
 xdotool key --clearmodifiers Return
@@ -78,7 +57,7 @@ printf 'Xft.dpi:\t192\n' | xrdb -nocpp -merge
 HOME=$home XDG_RUNTIME_DIR=$runtime "$program" & app=$!
 size=
 for _ in $(seq 100); do
-  win=$(window Huevane) || true
+  win=$(window_id Huevane) || true
   [ -n "$win" ] && size=$(xwininfo -id "$win" | awk -F: '/Width/ { w = $2 } /Height/ { h = $2 } END { gsub(/ /, "", w); gsub(/ /, "", h); print w "x" h }')
   [ "$size" = 648x306 ] && break
   sleep 0.1

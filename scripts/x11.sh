@@ -1,0 +1,31 @@
+# Sourced by the scripts that run the real program on an X server.
+
+# Starts openbox and waits until it manages windows; its pid is in $wm.
+start_window_manager() {
+  openbox >/dev/null 2>&1 & wm=$!
+  for _ in $(seq 100); do
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
+    sleep 0.1
+  done
+  echo "the window manager did not start" >&2
+  return 1
+}
+
+# The id of the program's top-level window with this title, if any.
+window_id() {
+  xwininfo -root -tree 2>/dev/null | awk -v t="\"$1\": (\"huevane\"" 'index($0, t) { print $1 }' | head -n 1
+}
+
+# Waits up to ten seconds for that window to be on screen and prints its id.
+wait_window() {
+  local id
+  for _ in $(seq 100); do
+    id=$(window_id "$1") || true
+    if [ -n "$id" ] && xwininfo -id "$id" | grep -q 'Map State: IsViewable'; then
+      echo "$id"
+      return 0
+    fi
+    sleep 0.1
+  done
+  return 1
+}
