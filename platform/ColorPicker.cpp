@@ -306,7 +306,7 @@ bool ColorPicker::screenPickingSupported()
 
 ColorPicker::ColorPicker(const QColor &initial, const CustomColors &custom, QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
-      m_colour(initial.toRgb()), m_initial(initial.toRgb())
+      m_colour(initial.toRgb())
 {
     setWindowTitle(tr("Colour"));
     setObjectName(QStringLiteral("ColorPicker"));
@@ -331,7 +331,7 @@ ColorPicker::ColorPicker(const QColor &initial, const CustomColors &custom, QWid
 
     m_field = new HueSaturationField(this);
     m_value = new ValueStrip(this);
-    m_preview = new Preview(m_initial, this);
+    m_preview = new Preview(m_colour, this);
 
     auto spin = [this](const QString &name, int max) {
         auto *box = new QSpinBox(this);

@@ -23,7 +23,6 @@ public:
 
     const std::vector<std::uint32_t> &cells() const { return m_cells; }
     void setCell(int index, std::uint32_t colour);
-    int current() const { return m_current; }
     void setCurrent(int index); // -1: none
     QRect cellRect(int index) const;
 
@@ -124,7 +123,6 @@ private:
     void fromHtml(const QString &text);
 
     QColor m_colour;
-    QColor m_initial;
     int m_nextCustom = 0;
     bool m_updating = false;
 

@@ -3,6 +3,7 @@
 #include "TColorDialog.h"
 #include "TEdit.h"
 #include "TShape.h"
+#include "FormTest.h"
 #include "Unit1.h"
 
 #include <QApplication>
@@ -18,13 +19,8 @@
 
 using colorpicker::ColourGrid;
 
-class TestSwatch : public QObject {
+class TestSwatch : public FormTest {
     Q_OBJECT
-
-    std::unique_ptr<TForm1> form;
-
-    template <typename T = QWidget>
-    T *child(const char *name) { return form->findChild<T *>(QString::fromLatin1(name)); }
     TShape *swatch() { return child<TShape>("Shape1"); }
 
     QStringList fieldTexts()
@@ -71,9 +67,6 @@ class TestSwatch : public QObject {
     static QImage image(QWidget *w) { return w->grab().toImage(); }
 
 private slots:
-    void init();
-    void cleanup();
-
     void paints_data();
     void paints();
     void systemButtonFaceIsTheWindowBackground_data();
@@ -88,20 +81,6 @@ private slots:
     void placementModalityAndFocus();
     void screenPicking();
 };
-
-void TestSwatch::init()
-{
-    QTest::failOnWarning(QRegularExpression(QStringLiteral("QObject::connect")));
-    form = std::make_unique<TForm1>();
-    form->show();
-    form->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(form.get()));
-}
-
-void TestSwatch::cleanup()
-{
-    form.reset();
-}
 
 void TestSwatch::paints_data()
 {

@@ -3,6 +3,7 @@
 #include "TColorDialog.h"
 #include "TEdit.h"
 #include "TShape.h"
+#include "FormTest.h"
 #include "Unit1.h"
 
 #include <QClipboard>
@@ -38,13 +39,8 @@ struct Texts {
 
 Q_DECLARE_METATYPE(Texts)
 
-class TestWindow : public QObject {
+class TestWindow : public FormTest {
     Q_OBJECT
-
-    std::unique_ptr<TForm1> form;
-
-    template <typename T = QWidget>
-    T *child(const char *name) { return form->findChild<T *>(QString::fromLatin1(name)); }
 
     TEdit *edit(const char *name) { return child<TEdit>(name); }
 
@@ -65,9 +61,6 @@ class TestWindow : public QObject {
     }
 
 private slots:
-    void init();
-    void cleanup();
-
     void window();
     void components_data();
     void components();
@@ -85,21 +78,6 @@ private slots:
     void titleFromProgramFile();
     void escapedExceptionIsShownAndTheProgramGoesOn();
 };
-
-void TestWindow::init()
-{
-    // A .ui connection to a missing slot only warns; make it fail.
-    QTest::failOnWarning(QRegularExpression(QStringLiteral("QObject::connect")));
-    form = std::make_unique<TForm1>();
-    form->show();
-    form->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(form.get()));
-}
-
-void TestWindow::cleanup()
-{
-    form.reset();
-}
 
 void TestWindow::window()
 {

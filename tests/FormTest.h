@@ -1,0 +1,34 @@
+#pragma once
+
+#include "Unit1.h"
+
+#include <QObject>
+#include <QRegularExpression>
+#include <QTest>
+
+#include <memory>
+
+// Base of the tests that drive the real window: a fresh, shown and active
+// TForm1 for every test function, and a warning from QObject::connect (a
+// .ui connection to a slot that does not exist) fails the test.
+class FormTest : public QObject {
+    Q_OBJECT
+
+protected:
+    std::unique_ptr<TForm1> form;
+
+    template <typename T = QWidget>
+    T *child(const char *name) { return form->findChild<T *>(QString::fromLatin1(name)); }
+
+private slots:
+    void init()
+    {
+        QTest::failOnWarning(QRegularExpression(QStringLiteral("QObject::connect")));
+        form = std::make_unique<TForm1>();
+        form->show();
+        form->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+    }
+
+    void cleanup() { form.reset(); }
+};
