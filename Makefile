@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Huevane developers
+# SPDX-License-Identifier: MIT
+
 # The whole set-up: `make run` and `make test`. Both install what is missing first.
 # In CI (CI set), `make test` also runs the slow sweep, the whole suite again
 # under AddressSanitizer and UndefinedBehaviorSanitizer, the fuzz targets and

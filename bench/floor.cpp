@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Huevane developers
+// SPDX-License-Identifier: MIT
+
 // The floor for start-up: a plain Qt Widgets window with the program's
 // nineteen components, the same font, place and texts, and no logic at all.
 #include <QApplication>

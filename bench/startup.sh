@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Huevane developers
+# SPDX-License-Identifier: MIT
 # Alternates the program and the plain-Qt floor under one Xvfb, many runs in
 # one go, and prints the medians of start-up (exec to first painted window)
 # and peak resident memory, and the program's ratio to the floor.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Huevane developers
+// SPDX-License-Identifier: MIT
+
 // Starts a program and measures, on the X server in $DISPLAY, the time from
 // exec to its first painted window (a mapped top-level named by the first
 // argument whose pixel at (4, 4) is no longer the black of an unpainted

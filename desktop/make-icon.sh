@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Huevane developers
+# SPDX-License-Identifier: MIT
 # Draws the program's icon: the three bytes of a colour value side by side in
 # native order (blue, green, red) under a swap arrow; 32 x 32, 16 colours.
 # Writes huevane.png (installed in the icon theme) and huevane.xpm (compiled

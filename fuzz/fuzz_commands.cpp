@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Huevane developers
+// SPDX-License-Identifier: MIT
+
 // The nine commands on arbitrary window states. Input: a command byte, four
 // swatch bytes, then the five texts separated by 0x1F bytes.
 #include "Commands.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Huevane developers
+// SPDX-License-Identifier: MIT
+
 // HexToInt: the result is the last eight digits folded in order, and never
 // depends on a skipped byte, wherever it stands.
 #include "CommonEx.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Huevane developers
+// SPDX-License-Identifier: MIT
+
 // StrToInt against a slow, obviously correct reading: the text is taken
 // apart piece by piece as the grammar says, and the digits' value is
 // compared with the range limits as decimal strings, with no arithmetic

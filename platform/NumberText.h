@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Huevane developers
+// SPDX-License-Identifier: MIT
+
 #pragma once
 
 // Reading and writing numbers as text, the way the commands need it.

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Huevane developers
+# SPDX-License-Identifier: MIT
 # Takes the README's picture of the real window: the program on an X server
 # with a window manager, cropped to its frame.
 # Usage: scripts/screenshot.sh [program] [out.png]

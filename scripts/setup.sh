@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Huevane developers
+# SPDX-License-Identifier: MIT
 # Installs the Debian packages the build, the program and the tests need,
 # but only those that are missing, so a second run costs a dpkg query.
 set -euo pipefail

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Huevane developers
+# SPDX-License-Identifier: MIT
+
 # Sourced by the scripts that run the real program on an X server.
 
 # Starts openbox and waits until it manages windows; its pid is in $wm.

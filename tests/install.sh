@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Huevane developers
+# SPDX-License-Identifier: MIT
 # Installs into a scratch prefix and checks that every file lands in its
 # standard place and passes the desktop's own validators.
 set -euo pipefail

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Huevane developers
+// SPDX-License-Identifier: MIT
+
 // Every 32-bit value, both ways through the number texts, and every six-digit
 // hex text through the pair rearrangements. Plain C++ on purpose: it also
 // proves the command core builds and links without Qt.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Huevane developers
+// SPDX-License-Identifier: MIT
+
 // A long random session on the real window: typing, pasting, deleting,
 // clicking every button and picking colours, with the window checked after
 // every action against the commands run on the same inputs.

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Huevane developers
+# SPDX-License-Identifier: MIT
 # Runs the real program on an X server with a window manager, as a user
 # would: the window opens at its place and size, cannot be maximised, closes
 # on Alt+F4 with exit code 0, scales on a denser screen, and leaves an empty

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Huevane developers
+// SPDX-License-Identifier: MIT
+
 #pragma once
 
 // The window's commands as plain functions on the window's state, so they
