@@ -1,0 +1,68 @@
+// SPDX-FileCopyrightText: 2026 The Huevane developers
+// SPDX-License-Identifier: MIT
+
+#include "AccessibleShape.h"
+
+#include "NumberText.h"
+#include "TShape.h"
+
+#include <QApplication>
+#include <QTimer>
+
+namespace {
+
+QAccessibleInterface *factory(const QString &className, QObject *object)
+{
+    if (className == QLatin1String("TShape"))
+        if (auto *shape = qobject_cast<TShape *>(object))
+            return new AccessibleShape(shape);
+    return nullptr;
+}
+
+} // namespace
+
+AccessibleShape::AccessibleShape(TShape *shape) : QAccessibleWidget(shape, QAccessible::Button)
+{
+    // As for a push button: its press controls the window.
+    addControllingSignal(QStringLiteral("mouseDown()"));
+}
+
+TShape *AccessibleShape::shape() const { return static_cast<TShape *>(widget()); }
+
+QString AccessibleShape::describe(std::uint32_t colour)
+{
+    if (colour & 0x80000000u)
+        return QStringLiteral("system colour %1").arg(colour & 0xFFu);
+    return QString::fromStdString(rtl::IntToHex(colour, 6));
+}
+
+QString AccessibleShape::text(QAccessible::Text t) const
+{
+    if (t == QAccessible::Description)
+        return describe(shape()->brushColor());
+    return QAccessibleWidget::text(t);
+}
+
+QStringList AccessibleShape::actionNames() const { return {pressAction()}; }
+
+void AccessibleShape::doAction(const QString &actionName)
+{
+    if (actionName != pressAction())
+        return;
+    // Later, from the event loop: Pick Colour runs a modal dialog, and the
+    // tool that asked must get its answer first (a push button's press
+    // action clicks later too). Then the same signal as a mouse press, and
+    // only where a mouse press could reach the swatch.
+    TShape *target = shape();
+    QTimer::singleShot(0, target, [target] {
+        const QWidget *modal = QApplication::activeModalWidget();
+        if (target->isEnabled() && target->isVisible() && (!modal || modal == target->window()))
+            emit target->mouseDown();
+    });
+}
+
+void AccessibleShape::install()
+{
+    static const bool installed = (QAccessible::installFactory(factory), true);
+    (void)installed;
+}

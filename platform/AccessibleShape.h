@@ -1,0 +1,34 @@
+// SPDX-FileCopyrightText: 2026 The Huevane developers
+// SPDX-License-Identifier: MIT
+
+#pragma once
+
+#include <QAccessibleWidget>
+
+#include <cstdint>
+
+class TShape;
+
+// The swatch as assistive tools see it. A press on it is a command, so it is
+// a push button with the one action "press"; its description is the colour
+// it holds. Its name is the widget's accessibleName, from the stored layout.
+class AccessibleShape : public QAccessibleWidget {
+public:
+    explicit AccessibleShape(TShape *shape);
+
+    QString text(QAccessible::Text t) const override;
+    QStringList actionNames() const override;
+    void doAction(const QString &actionName) override;
+
+    // The colour as the hex field shows it ("0000FF", "FF00000F" for a value
+    // over FFFFFF), or "system colour N" for a value with bit 31 set, which
+    // paints in the desktop's colour number N whatever bits 8-30 hold.
+    static QString describe(std::uint32_t colour);
+
+    // Gives every TShape this interface; further calls do nothing. Qt asks
+    // for the interface only once an assistive tool has turned its bridge on.
+    static void install();
+
+private:
+    TShape *shape() const;
+};
