@@ -6,7 +6,8 @@
 // every action against the commands run on the same inputs.
 // HUEVANE_SESSION_SEED and HUEVANE_SESSION_ACTIONS replay or lengthen a run.
 
-#include "ColorPicker.h"
+#include "ColourDialogWindow.h"
+#include "ColourGrid.h"
 #include "Commands.h"
 #include "SysColors.h"
 #include "TButton.h"
@@ -152,12 +153,12 @@ QString TestSession::pickColour(QString &what)
     bool opened = false;
     QColor chosen;
     QTimer::singleShot(0, this, [&] {
-        auto *dialog = qobject_cast<ColorPicker *>(QApplication::activeModalWidget());
+        auto *dialog = qobject_cast<ColourDialogWindow *>(QApplication::activeModalWidget());
         if (!dialog)
             return;
         opened = true;
         if (below(2)) {
-            auto *basic = dialog->findChild<colorpicker::ColourGrid *>(QStringLiteral("basicColours"));
+            auto *basic = dialog->findChild<colordialog::ColourGrid *>(QStringLiteral("basicColours"));
             QTest::mouseClick(basic, Qt::LeftButton, {}, basic->cellRect(below(48)).center());
         } else {
             auto *html = dialog->findChild<QLineEdit *>(QStringLiteral("html"));

@@ -1,7 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Huevane developers
 // SPDX-License-Identifier: MIT
 
-#include "ColorPicker.h"
+#include "ColourDialogWindow.h"
+#include "ColourGrid.h"
+#include "ScreenColourPicker.h"
 #include "SysColors.h"
 #include "TColorDialog.h"
 #include "TEdit.h"
@@ -20,7 +22,7 @@
 #include <functional>
 #include <memory>
 
-using colorpicker::ColourGrid;
+using colordialog::ColourGrid;
 
 class TestSwatch : public FormTest {
     Q_OBJECT
@@ -36,11 +38,11 @@ class TestSwatch : public FormTest {
 
     // Presses the swatch with `button` and runs `act` on the dialog it opens;
     // `act` must close it. Returns whether the dialog opened.
-    bool pick(Qt::MouseButton button, const std::function<void(ColorPicker *)> &act)
+    bool pick(Qt::MouseButton button, const std::function<void(ColourDialogWindow *)> &act)
     {
         bool opened = false;
         QTimer::singleShot(0, this, [&] {
-            auto *dialog = qobject_cast<ColorPicker *>(QApplication::activeModalWidget());
+            auto *dialog = qobject_cast<ColourDialogWindow *>(QApplication::activeModalWidget());
             if (!dialog)
                 return;
             opened = true;
@@ -54,7 +56,7 @@ class TestSwatch : public FormTest {
         return opened;
     }
 
-    static void setHtml(ColorPicker *dialog, const QString &text)
+    static void setHtml(ColourDialogWindow *dialog, const QString &text)
     {
         auto *html = dialog->findChild<QLineEdit *>(QStringLiteral("html"));
         html->setFocus();
@@ -62,7 +64,7 @@ class TestSwatch : public FormTest {
         QTest::keyClicks(html, text);
     }
 
-    static ColourGrid *customGrid(ColorPicker *dialog)
+    static ColourGrid *customGrid(ColourDialogWindow *dialog)
     {
         return dialog->findChild<ColourGrid *>(QStringLiteral("customColours"));
     }
@@ -149,7 +151,7 @@ void TestSwatch::anyButtonOpensAndCancelChangesNothing()
     QFETCH(bool, escape);
     swatch()->setBrushColor(0x00ABCDEF);
     const QStringList texts = fieldTexts();
-    const bool opened = pick(button, [&](ColorPicker *dialog) {
+    const bool opened = pick(button, [&](ColourDialogWindow *dialog) {
         setHtml(dialog, "#112233");
         if (escape) {
             QTest::keyClick(dialog, Qt::Key_Escape);
@@ -169,7 +171,7 @@ void TestSwatch::confirmSetsTheSwatchOnly()
 {
     child<TEdit>("Edit1")->setText("0000FF");
     const QStringList texts = fieldTexts();
-    QVERIFY(pick(Qt::LeftButton, [&](ColorPicker *dialog) {
+    QVERIFY(pick(Qt::LeftButton, [&](ColourDialogWindow *dialog) {
         setHtml(dialog, "#112233");
         QCOMPARE(dialog->currentColor(), QColor(0x11, 0x22, 0x33));
         QTest::keyClick(dialog, Qt::Key_Return); // OK is the default button
@@ -195,7 +197,7 @@ void TestSwatch::opensOnTheSwatchColour()
     QFETCH(quint32, value);
     QFETCH(QColor, initial);
     swatch()->setBrushColor(value);
-    QVERIFY(pick(Qt::LeftButton, [&](ColorPicker *dialog) {
+    QVERIFY(pick(Qt::LeftButton, [&](ColourDialogWindow *dialog) {
         QCOMPARE(dialog->currentColor(), initial.toRgb());
         dialog->accept();
     }));
@@ -205,18 +207,18 @@ void TestSwatch::opensOnTheSwatchColour()
 
 void TestSwatch::customColoursLiveForTheRunAndOnlyWhenConfirmed()
 {
-    auto add = [](ColorPicker *dialog, const QString &html) {
+    auto add = [](ColourDialogWindow *dialog, const QString &html) {
         setHtml(dialog, html);
         QTest::mouseClick(dialog->findChild<QPushButton *>(QStringLiteral("addCustom")), Qt::LeftButton);
     };
     const auto empty = TColorDialog::emptySlot;
-    QVERIFY(pick(Qt::LeftButton, [&](ColorPicker *dialog) {
+    QVERIFY(pick(Qt::LeftButton, [&](ColourDialogWindow *dialog) {
         QCOMPARE(customGrid(dialog)->cells(), std::vector<std::uint32_t>(16, empty));
         add(dialog, "#102030");
         add(dialog, "#405060");
         dialog->accept();
     }));
-    QVERIFY(pick(Qt::RightButton, [&](ColorPicker *dialog) {
+    QVERIFY(pick(Qt::RightButton, [&](ColourDialogWindow *dialog) {
         const auto cells = customGrid(dialog)->cells();
         QCOMPARE(cells[0], 0x302010u);
         QCOMPARE(cells[1], 0x605040u);
@@ -228,7 +230,7 @@ void TestSwatch::customColoursLiveForTheRunAndOnlyWhenConfirmed()
         add(dialog, "#000000");
         dialog->reject();
     }));
-    QVERIFY(pick(Qt::MiddleButton, [&](ColorPicker *dialog) {
+    QVERIFY(pick(Qt::MiddleButton, [&](ColourDialogWindow *dialog) {
         const auto cells = customGrid(dialog)->cells();
         QCOMPARE(cells[0], 0x302010u); // the cancelled opening's changes are gone
         QCOMPARE(cells[1], 0x605040u);
@@ -239,7 +241,7 @@ void TestSwatch::customColoursLiveForTheRunAndOnlyWhenConfirmed()
     form = std::make_unique<TForm1>();
     form->show();
     QVERIFY(QTest::qWaitForWindowExposed(form.get()));
-    QVERIFY(pick(Qt::LeftButton, [&](ColorPicker *dialog) {
+    QVERIFY(pick(Qt::LeftButton, [&](ColourDialogWindow *dialog) {
         QCOMPARE(customGrid(dialog)->cells(), std::vector<std::uint32_t>(16, empty));
         dialog->reject();
     }));
@@ -247,7 +249,7 @@ void TestSwatch::customColoursLiveForTheRunAndOnlyWhenConfirmed()
 
 void TestSwatch::keyboardAloneCanPickAndConfirm()
 {
-    QVERIFY(pick(Qt::LeftButton, [&](ColorPicker *dialog) {
+    QVERIFY(pick(Qt::LeftButton, [&](ColourDialogWindow *dialog) {
         auto *basic = dialog->findChild<ColourGrid *>(QStringLiteral("basicColours"));
         basic->setFocus();
         QTest::keyClick(basic, Qt::Key_Down); // second row, first column: pure red
@@ -264,7 +266,7 @@ void TestSwatch::placementModalityAndFocus()
     auto *green = child<TEdit>("Edit3");
     green->setFocus();
     child<TEdit>("Edit1")->setText("0000FF");
-    QVERIFY(pick(Qt::LeftButton, [&](ColorPicker *dialog) {
+    QVERIFY(pick(Qt::LeftButton, [&](ColourDialogWindow *dialog) {
         const QRect free = form->screen()->availableGeometry();
         const QRect frame = dialog->frameGeometry();
         // within the few pixels a window frame may shift it by
@@ -289,13 +291,14 @@ void TestSwatch::placementModalityAndFocus()
 // Needs a desktop that lets programs read the screen (X11); run under Xvfb.
 void TestSwatch::screenPicking()
 {
-    if (!ColorPicker::screenPickingSupported()) {
-        QVERIFY(pick(Qt::LeftButton, [&](ColorPicker *dialog) {
-            QVERIFY(!dialog->findChild<QPushButton *>(QStringLiteral("pickScreen"))->isEnabled());
-            dialog->reject();
-        }));
+    bool available = false;
+    QVERIFY(pick(Qt::LeftButton, [&](ColourDialogWindow *dialog) {
+        available = dialog->screenPicker()->available();
+        QCOMPARE(dialog->findChild<QPushButton *>(QStringLiteral("pickScreen"))->isEnabled(), available);
+        dialog->reject();
+    }));
+    if (!available)
         QSKIP("this platform cannot read the screen; the button is disabled");
-    }
     QWidget target;
     target.setAutoFillBackground(true);
     QPalette p = target.palette();
@@ -307,7 +310,7 @@ void TestSwatch::screenPicking()
     form->activateWindow();
 
     for (const bool keep : {false, true}) {
-        QVERIFY(pick(Qt::LeftButton, [&](ColorPicker *dialog) {
+        QVERIFY(pick(Qt::LeftButton, [&](ColourDialogWindow *dialog) {
             setHtml(dialog, "#010203");
             QCursor::setPos(target.mapToGlobal(QPoint(60, 60)));
             QTest::mouseClick(dialog->findChild<QPushButton *>(QStringLiteral("pickScreen")), Qt::LeftButton);

@@ -3,9 +3,10 @@
 
 #pragma once
 
+#include "CustomColors.h"
+
 #include <QObject>
 
-#include <array>
 #include <cstdint>
 
 class QWidget;
@@ -18,8 +19,8 @@ class TColorDialog : public QObject {
     Q_OBJECT
 
 public:
-    static constexpr std::uint32_t emptySlot = 0xFFFFFFFFu;
-    using CustomColors = std::array<std::uint32_t, 16>;
+    static constexpr std::uint32_t emptySlot = colordialog::emptySlot;
+    using CustomColors = colordialog::CustomColors;
 
     explicit TColorDialog(QObject *parent = nullptr);
 

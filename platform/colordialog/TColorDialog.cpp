@@ -3,7 +3,7 @@
 
 #include "TColorDialog.h"
 
-#include "ColorPicker.h"
+#include "ColourDialogWindow.h"
 #include "SysColors.h"
 
 #include <QApplication>
@@ -18,7 +18,7 @@ TColorDialog::TColorDialog(QObject *parent) : QObject(parent)
 
 bool TColorDialog::execute(QWidget *owner)
 {
-    ColorPicker picker(colorToRgb(m_color, owner ? owner->palette() : QPalette()), m_customColors,
+    ColourDialogWindow picker(colorToRgb(m_color, owner ? owner->palette() : QPalette()), m_customColors,
                        owner);
 
     // Centred across the owner's monitor, a third of the free height down.

@@ -1,0 +1,257 @@
+// SPDX-FileCopyrightText: 2026 The Huevane developers
+// SPDX-License-Identifier: MIT
+
+#include "ColourDialogWindow.h"
+
+#include "ColourGrid.h"
+#include "ColourPreview.h"
+#include "HueSaturationField.h"
+#include "ScreenColourPicker.h"
+#include "SysColors.h"
+#include "ValueStrip.h"
+
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRegularExpressionValidator>
+#include <QSpinBox>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+using namespace colordialog;
+
+namespace {
+
+// The familiar 48 basic colours, row by row, as 0xRRGGBB.
+constexpr std::array<unsigned, 48> basicColours = {
+    0xFF8080, 0xFFFF80, 0x80FF80, 0x00FF80, 0x80FFFF, 0x0080FF, 0xFF80C0, 0xFF80FF,
+    0xFF0000, 0xFFFF00, 0x80FF00, 0x00FF40, 0x00FFFF, 0x0080C0, 0x8080C0, 0xFF00FF,
+    0x804040, 0xFF8040, 0x00FF00, 0x008080, 0x004080, 0x8080FF, 0x800040, 0xFF0080,
+    0x800000, 0xFF8000, 0x008000, 0x008040, 0x0000FF, 0x0000A0, 0x800080, 0x8000FF,
+    0x400000, 0x804000, 0x004000, 0x004040, 0x000080, 0x000040, 0x400040, 0x400080,
+    0x000000, 0x808000, 0x808040, 0x808080, 0x408080, 0xC0C0C0, 0x404040, 0xFFFFFF,
+};
+
+} // namespace
+
+ColourDialogWindow::ColourDialogWindow(const QColor &initial, const CustomColors &custom, QWidget *parent)
+    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
+      m_colour(initial.toRgb())
+{
+    setWindowTitle(tr("Colour"));
+    setObjectName(QStringLiteral("ColourDialogWindow"));
+
+    std::vector<std::uint32_t> basic;
+    for (unsigned rgb : basicColours)
+        basic.push_back(rgbToColor(QColor::fromRgb(rgb)));
+    m_basic = new ColourGrid(6, 8, basic, this);
+    m_basic->setObjectName(QStringLiteral("basicColours"));
+    m_basic->setAccessibleName(tr("Basic colours"));
+    m_custom = new ColourGrid(2, 8, {custom.begin(), custom.end()}, this);
+    m_custom->setObjectName(QStringLiteral("customColours"));
+    m_custom->setAccessibleName(tr("Custom colours"));
+
+    auto *basicLabel = new QLabel(tr("&Basic colours"), this);
+    basicLabel->setBuddy(m_basic);
+    auto *customLabel = new QLabel(tr("&Custom colours"), this);
+    customLabel->setBuddy(m_custom);
+    auto *add = new QPushButton(tr("&Add to Custom Colours"), this);
+    add->setObjectName(QStringLiteral("addCustom"));
+    add->setAutoDefault(false);
+
+    m_field = new HueSaturationField(this);
+    m_value = new ValueStrip(this);
+    m_preview = new ColourPreview(m_colour, this);
+
+    auto spin = [this](const QString &name, int max) {
+        auto *box = new QSpinBox(this);
+        box->setObjectName(name);
+        box->setRange(0, max);
+        box->setAccelerated(true);
+        return box;
+    };
+    m_hue = spin(QStringLiteral("hue"), 359);
+    m_hue->setWrapping(true);
+    m_sat = spin(QStringLiteral("saturation"), 255);
+    m_val = spin(QStringLiteral("value"), 255);
+    m_red = spin(QStringLiteral("red"), 255);
+    m_green = spin(QStringLiteral("green"), 255);
+    m_blue = spin(QStringLiteral("blue"), 255);
+    m_html = new QLineEdit(this);
+    m_html->setObjectName(QStringLiteral("html"));
+    m_html->setValidator(new QRegularExpressionValidator(
+        QRegularExpression(QStringLiteral("#?[0-9A-Fa-f]{0,6}")), m_html));
+    m_html->setMaxLength(7);
+
+    m_pickScreen = new QPushButton(tr("&Pick Screen Colour"), this);
+    m_pickScreen->setObjectName(QStringLiteral("pickScreen"));
+    m_pickScreen->setAutoDefault(false);
+    m_screenPicker = ScreenColourPicker::create(this);
+    m_pickScreen->setEnabled(m_screenPicker->available());
+    m_pickScreen->setToolTip(m_pickScreen->isEnabled()
+                                 ? tr("Click anywhere on the screen to take its colour; Escape to abort")
+                                 : m_screenPicker->unavailableReason());
+
+    auto *hsv = new QFormLayout;
+    hsv->addRow(tr("&Hue:"), m_hue);
+    hsv->addRow(tr("&Sat:"), m_sat);
+    hsv->addRow(tr("&Val:"), m_val);
+    auto *rgb = new QFormLayout;
+    rgb->addRow(tr("&Red:"), m_red);
+    rgb->addRow(tr("&Green:"), m_green);
+    rgb->addRow(tr("Bl&ue:"), m_blue);
+    auto *entries = new QGridLayout;
+    entries->addWidget(m_preview, 0, 0, 2, 1);
+    entries->addLayout(hsv, 0, 1);
+    entries->addLayout(rgb, 0, 2);
+    auto *htmlRow = new QFormLayout;
+    htmlRow->addRow(tr("H&TML:"), m_html);
+    entries->addLayout(htmlRow, 1, 1, 1, 2);
+
+    auto *left = new QVBoxLayout;
+    left->addWidget(basicLabel);
+    left->addWidget(m_basic);
+    left->addSpacing(6);
+    left->addWidget(customLabel);
+    left->addWidget(m_custom);
+    left->addWidget(add);
+    left->addStretch();
+    left->addWidget(m_pickScreen);
+
+    auto *fieldRow = new QHBoxLayout;
+    fieldRow->addWidget(m_field, 1);
+    fieldRow->addWidget(m_value);
+    auto *right = new QVBoxLayout;
+    right->addLayout(fieldRow, 1);
+    right->addLayout(entries);
+
+    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    auto *top = new QHBoxLayout;
+    top->addLayout(left);
+    top->addSpacing(8);
+    top->addLayout(right, 1);
+    auto *all = new QVBoxLayout(this);
+    all->addLayout(top);
+    all->addWidget(buttons);
+    all->setSizeConstraint(QLayout::SetFixedSize);
+
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    connect(add, &QPushButton::clicked, this, &ColourDialogWindow::addCustomColour);
+    connect(m_pickScreen, &QPushButton::clicked, this, &ColourDialogWindow::screenPickStarted);
+    connect(m_screenPicker, &ScreenColourPicker::tracking, this,
+            [this](QPoint, const QColor &colour) { setCurrentColor(colour); });
+    connect(m_screenPicker, &ScreenColourPicker::picked, this, &ColourDialogWindow::setCurrentColor);
+    connect(m_screenPicker, &ScreenColourPicker::cancelled, this,
+            [this] { setCurrentColor(m_beforePick); });
+    connect(m_screenPicker, &ScreenColourPicker::finished, this, &ColourDialogWindow::screenPickFinished);
+    connect(m_basic, &ColourGrid::picked, this, [this](int i) {
+        setCurrentColor(ColourGrid::colourOf(m_basic->cells()[static_cast<std::size_t>(i)]));
+    });
+    connect(m_custom, &ColourGrid::picked, this, [this](int i) {
+        m_nextCustom = i; // "Add" fills the slot last chosen
+        const std::uint32_t value = m_custom->cells()[static_cast<std::size_t>(i)];
+        if (value != emptySlot)
+            setCurrentColor(ColourGrid::colourOf(value));
+    });
+    connect(m_field, &HueSaturationField::moved, this, [this](int h, int s) {
+        setCurrentColor(QColor::fromHsv(h, s, m_val->value()));
+    });
+    connect(m_value, &ValueStrip::moved, this, [this](int v) {
+        setCurrentColor(QColor::fromHsv(m_hue->value(), m_sat->value(), v));
+    });
+    for (QSpinBox *box : {m_hue, m_sat, m_val})
+        connect(box, &QSpinBox::valueChanged, this, &ColourDialogWindow::fromHsvBoxes);
+    for (QSpinBox *box : {m_red, m_green, m_blue})
+        connect(box, &QSpinBox::valueChanged, this, &ColourDialogWindow::fromRgbBoxes);
+    connect(m_html, &QLineEdit::textEdited, this, &ColourDialogWindow::fromHtml);
+
+    QWidget *order[] = {m_basic, m_custom, add, m_pickScreen, m_field, m_value, m_hue, m_sat, m_val,
+                        m_red, m_green, m_blue, m_html, buttons};
+    for (std::size_t i = 1; i < std::size(order); ++i)
+        setTabOrder(order[i - 1], order[i]);
+
+    setCurrentColor(m_colour);
+    buttons->button(QDialogButtonBox::Ok)->setDefault(true);
+    m_field->setFocus();
+}
+
+void ColourDialogWindow::setCurrentColor(const QColor &colour)
+{
+    if (m_updating)
+        return;
+    m_updating = true;
+    m_colour = colour.toRgb();
+    int h, s, v;
+    m_colour.getHsv(&h, &s, &v);
+    if (h < 0) // achromatic: keep the hue the user was on
+        h = m_hue->value();
+    const auto set = [](QSpinBox *box, int value) {
+        if (box->value() != value)
+            box->setValue(value);
+    };
+    set(m_hue, h);
+    set(m_sat, s);
+    set(m_val, v);
+    set(m_red, m_colour.red());
+    set(m_green, m_colour.green());
+    set(m_blue, m_colour.blue());
+    const QString html = m_colour.name().toUpper();
+    if (!m_html->hasFocus() || m_html->text().size() == 7)
+        m_html->setText(html);
+    m_field->setHueSaturation(h, s);
+    m_value->setColour(h, s, v);
+    m_preview->setColour(m_colour);
+    m_updating = false;
+}
+
+void ColourDialogWindow::fromHsvBoxes()
+{
+    if (!m_updating)
+        setCurrentColor(QColor::fromHsv(m_hue->value(), m_sat->value(), m_val->value()));
+}
+
+void ColourDialogWindow::fromRgbBoxes()
+{
+    if (!m_updating)
+        setCurrentColor(QColor(m_red->value(), m_green->value(), m_blue->value()));
+}
+
+void ColourDialogWindow::fromHtml(const QString &text)
+{
+    const QString digits = text.startsWith(QLatin1Char('#')) ? text.mid(1) : text;
+    if (digits.size() == 6)
+        setCurrentColor(QColor(QLatin1Char('#') + digits));
+}
+
+ColourDialogWindow::CustomColors ColourDialogWindow::customColors() const
+{
+    CustomColors out;
+    std::copy(m_custom->cells().begin(), m_custom->cells().end(), out.begin());
+    return out;
+}
+
+void ColourDialogWindow::addCustomColour()
+{
+    m_custom->setCell(m_nextCustom, rgbToColor(m_colour));
+    m_custom->setCurrent(m_nextCustom);
+    m_nextCustom = (m_nextCustom + 1) % static_cast<int>(m_custom->cells().size());
+}
+
+// A pick may follow the pointer, changing the colour as it goes; Escape
+// brings back the colour from before.
+void ColourDialogWindow::screenPickStarted()
+{
+    m_beforePick = m_colour;
+    m_pickScreen->setEnabled(false); // one pick at a time
+    m_screenPicker->start();
+}
+
+void ColourDialogWindow::screenPickFinished()
+{
+    m_pickScreen->setEnabled(m_screenPicker->available());
+}

@@ -1,0 +1,38 @@
+// SPDX-FileCopyrightText: 2026 The Huevane developers
+// SPDX-License-Identifier: MIT
+
+#pragma once
+
+#include "ScreenColourPicker.h"
+
+class QTimer;
+
+namespace colordialog {
+
+// Reads the screen's pixels itself, as an X11 desktop lets a program do:
+// while picking, the host window holds the pointer and keyboard, the colour
+// under the pointer follows it, a click or Enter keeps it, Escape cancels.
+class X11ScreenColourPicker : public ScreenColourPicker {
+    Q_OBJECT
+public:
+    explicit X11ScreenColourPicker(QWidget *host);
+
+    bool available() const override;
+    QString unavailableReason() const override;
+    bool isActive() const override { return m_active; }
+    void start() override;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void follow();
+    void end(bool keep);
+    QColor colourAt(QPoint globalPosition) const;
+
+    QWidget *m_host;
+    QTimer *m_timer;
+    bool m_active = false;
+};
+
+} // namespace colordialog
