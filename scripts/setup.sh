@@ -12,6 +12,9 @@ packages=(
   xvfb xauth x11-utils x11-xserver-utils xdotool imagemagick openbox
   desktop-file-utils appstream bc
   clang libclang-rt-14-dev
+  # Wayland sessions: Qt's Wayland plugin, headless weston (and its module API
+  # for the tests' closer), the desktop portal with a Python test back end
+  qt6-wayland weston libweston-10-dev xdg-desktop-portal dbus-daemon python3-dbus python3-gi
 )
 
 missing=()

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 
 #include "Application.h"
+#include "PlatformChoice.h"
 #include "Unit1.h"
 
 #include <QIcon>
@@ -11,6 +12,7 @@
 
 int main(int argc, char *argv[])
 {
+    choosePlatform(argc, argv);
     TApplication app(argc, argv);
     TApplication::setApplicationVersion(QStringLiteral(HUEVANE_VERSION));
     TApplication::setDesktopFileName(QStringLiteral(HUEVANE_APP_ID));

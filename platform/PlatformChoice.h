@@ -1,0 +1,24 @@
+// SPDX-FileCopyrightText: 2026 The Huevane developers
+// SPDX-License-Identifier: MIT
+
+#pragma once
+
+#include <functional>
+#include <string>
+
+// Which windowing platform the program asks Qt for. Qt 6.4 prefers native
+// Wayland wherever WAYLAND_DISPLAY is set, but a Wayland client cannot place
+// its own window, so where an X server is at hand too (XWayland) the program
+// goes through X11 and keeps its stored position. A platform the user chose
+// (QT_QPA_PLATFORM, or Qt's own -platform argument) always wins; without an
+// X server Qt's choice stands, which is native Wayland in a Wayland session.
+//
+// Plain C++, no Qt: it runs before the application object exists.
+
+using EnvironmentLookup = std::function<const char *(const char *name)>;
+
+// The value for QT_QPA_PLATFORM, or "" to leave Qt's own choice alone.
+std::string preferredQtPlatform(const EnvironmentLookup &environment, int argc, const char *const *argv);
+
+// Applies that choice to this process's environment.
+void choosePlatform(int argc, const char *const *argv);

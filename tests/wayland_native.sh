@@ -1,0 +1,55 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Huevane developers
+# SPDX-License-Identifier: MIT
+# Runs the real program natively on Wayland, in weston's headless compositor
+# with no X server and no platform chosen: the protocol log shows a toplevel
+# titled "Huevane" with a fixed 324 x 153 size, the program stays up, and
+# when the compositor closes the window it exits with 0. The home stays empty.
+#   tests/wayland_native.sh PROGRAM WESTON_CLOSER_MODULE
+set -euo pipefail
+program=$1 closer=$2
+
+if [ -z "${HUEVANE_IN_SESSION:-}" ]; then
+  export HUEVANE_IN_SESSION=1
+  exec "$(dirname "$0")/session.sh" "$0" "$@"
+fi
+
+source "$(dirname "$0")/wayland/weston.sh"
+home=$(mktemp -d) logs=$(mktemp -d) weston= app=
+trap 'kill $app $weston 2>/dev/null || true; rm -rf "$home" "$logs"' EXIT
+start_weston "$closer" "$logs/weston.log"
+
+unset DISPLAY QT_QPA_PLATFORM XDG_CONFIG_HOME XDG_CACHE_HOME XDG_DATA_HOME XDG_STATE_HOME
+HOME=$home WAYLAND_DEBUG=1 "$program" 2>"$logs/wayland.log" & app=$!
+
+# The toplevel's id, once its first frame is on screen (a buffer committed
+# after the first configure was acknowledged).
+toplevel=
+for _ in $(seq 100); do
+  toplevel=$(sed -n 's/.*get_toplevel(new id xdg_toplevel@\([0-9]*\)).*/\1/p' "$logs/wayland.log" | head -n 1)
+  [ -n "$toplevel" ] && grep -q 'ack_configure' "$logs/wayland.log" && grep -q 'wl_surface@[0-9]*\.attach(wl_buffer' "$logs/wayland.log" && break
+  kill -0 $app 2>/dev/null || { echo "the program ended early"; tail -n 20 "$logs/wayland.log"; exit 1; }
+  sleep 0.1
+done
+[ -n "$toplevel" ] || { echo "no xdg_toplevel was created"; tail -n 20 "$logs/wayland.log"; exit 1; }
+requests=$(grep -- "-> xdg_toplevel@$toplevel\." "$logs/wayland.log")
+echo "$requests"
+echo "$requests" | grep -q "set_title(\"Huevane\")" || { echo "caption is not Huevane"; exit 1; }
+echo "$requests" | grep -q "set_min_size(324, 153)" && echo "$requests" | grep -q "set_max_size(324, 153)" \
+  || { echo "the window's size is not fixed at 324 x 153"; exit 1; }
+
+sleep 1
+kill -0 $app 2>/dev/null || { echo "the program did not stay up"; exit 1; }
+
+# The compositor closes the window, as the desktop does for the user.
+kill -USR1 $weston
+for _ in $(seq 50); do kill -0 $app 2>/dev/null || break; sleep 0.1; done
+if kill -0 $app 2>/dev/null; then echo "still running after the compositor closed the window"; exit 1; fi
+wait $app && rc=0 || rc=$?
+app=
+grep -q "xdg_toplevel@$toplevel\.close()" "$logs/wayland.log" || { echo "the program ended without a close"; exit 1; }
+[ "$rc" = 0 ] || { echo "exit code $rc"; exit 1; }
+
+left=$(find "$home" -mindepth 1)
+[ -z "$left" ] || { echo "left behind in home:"; echo "$left"; exit 1; }
+echo "native Wayland: fixed 324 x 153 toplevel \"Huevane\", stayed up, closed by the compositor with 0, home left empty"
