@@ -1,0 +1,68 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Huevane developers
+# SPDX-License-Identifier: MIT
+# The window's platform in a Wayland session that offers an X server too
+# (XWayland): by default the program goes through X11, so the window opens
+# on the X server at its stored place; a platform the user chose, by
+# QT_QPA_PLATFORM or by Qt's -platform argument, wins, and then the window
+# is on Wayland and not on X.
+#   tests/platform_choice.sh PROGRAM WESTON_CLOSER_MODULE
+set -euo pipefail
+program=$1 closer=$2
+
+if [ -z "${HUEVANE_IN_SESSION:-}" ]; then
+  export HUEVANE_IN_SESSION=1
+  exec "$(dirname "$0")/session.sh" "$0" "$@"
+fi
+
+source "$(dirname "$0")/../scripts/x11.sh"
+source "$(dirname "$0")/wayland/weston.sh"
+home=$(mktemp -d) logs=$(mktemp -d) weston= xvfb= wm= app=
+trap 'kill $app $wm $weston $xvfb 2>/dev/null || true; rm -rf "$home" "$logs"' EXIT
+
+exec 3<> <(:)
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 & xvfb=$!
+read -r -t 10 number <&3 || { echo "Xvfb did not start"; exit 1; }
+exec 3<&-
+export DISPLAY=:$number
+start_window_manager
+start_weston "$closer" "$logs/weston.log"
+export XDG_SESSION_TYPE=wayland
+unset QT_QPA_PLATFORM XDG_CONFIG_HOME XDG_CACHE_HOME XDG_DATA_HOME XDG_STATE_HOME
+
+# Default: on the X server, frame at 153, 447, and no Wayland window at all.
+HOME=$home WAYLAND_DEBUG=1 "$program" 2>"$logs/default.log" & app=$!
+win=$(wait_window Huevane) || { echo "no window on the X server"; exit 1; }
+sleep 0.3 # let the window manager settle the frame
+info=$(xwininfo -id "$win")
+field() { echo "$info" | awk -F: -v k="$1" '$1 ~ k { gsub(/ /, "", $2); print $2 }'; }
+frame="$(( $(field 'Absolute upper-left X') - $(field 'Relative upper-left X') )),$(( $(field 'Absolute upper-left Y') - $(field 'Relative upper-left Y') ))"
+echo "default: on the X server, frame at $frame"
+[ "$frame" = 153,447 ] || { echo "frame is not at 153,447"; exit 1; }
+! grep -q xdg_toplevel "$logs/default.log" || { echo "a Wayland window was made too"; exit 1; }
+kill $app; wait $app || true; app=
+
+# A chosen platform wins: the window is a Wayland toplevel and never on X.
+run_on_wayland() {
+  local log=$1; shift
+  HOME=$home WAYLAND_DEBUG=1 "$@" 2>"$log" & app=$!
+  for _ in $(seq 100); do
+    grep -q 'set_title("Huevane")' "$log" && break
+    kill -0 $app 2>/dev/null || { echo "the program ended early"; exit 1; }
+    sleep 0.1
+  done
+  grep -q 'set_title("Huevane")' "$log" || { echo "$*: no Wayland window"; exit 1; }
+  sleep 0.5 # an X window, if any, would be mapped by now
+  [ -z "$(window_id Huevane)" ] || { echo "$*: the window is on the X server"; exit 1; }
+  kill -USR1 $weston # the compositor closes it
+  wait $app && rc=0 || rc=$?
+  app=
+  [ "$rc" = 0 ] || { echo "$*: exit code $rc"; exit 1; }
+  echo "$*: on Wayland only, closed with 0"
+}
+QT_QPA_PLATFORM=wayland run_on_wayland "$logs/env.log" "$program"
+run_on_wayland "$logs/argument.log" "$program" -platform wayland
+
+left=$(find "$home" -mindepth 1)
+[ -z "$left" ] || { echo "left behind in home:"; echo "$left"; exit 1; }
+echo "X11 by default in a Wayland session with an X server; a chosen platform wins"
