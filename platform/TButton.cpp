@@ -54,8 +54,9 @@ bool TButton::event(QEvent *event)
 
 void TButton::keyPressEvent(QKeyEvent *event)
 {
+    // The keypad's Enter arrives with the keypad modifier.
     if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
-        event->modifiers() == Qt::NoModifier) {
+        (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
         click();
         return;
     }

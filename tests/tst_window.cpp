@@ -238,23 +238,27 @@ void TestWindow::tabWalksTheTable()
 void TestWindow::spaceAndEnterFireTheFocusedButton_data()
 {
     QTest::addColumn<int>("key");
-    QTest::newRow("space") << int(Qt::Key_Space);
-    QTest::newRow("return") << int(Qt::Key_Return);
-    QTest::newRow("keypad enter") << int(Qt::Key_Enter);
+    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+    QTest::newRow("space") << int(Qt::Key_Space) << Qt::KeyboardModifiers();
+    QTest::newRow("return") << int(Qt::Key_Return) << Qt::KeyboardModifiers();
+    QTest::newRow("enter") << int(Qt::Key_Enter) << Qt::KeyboardModifiers();
+    // as the keypad's Enter key arrives from X11 and Wayland
+    QTest::newRow("keypad enter") << int(Qt::Key_Enter) << Qt::KeyboardModifiers(Qt::KeypadModifier);
 }
 
 void TestWindow::spaceAndEnterFireTheFocusedButton()
 {
     QFETCH(int, key);
+    QFETCH(Qt::KeyboardModifiers, modifiers);
     // right after start: Hex to Swatch on 000000 leaves the swatch black
     QSignalSpy clicks(child<TButton>("Button1"), &QAbstractButton::clicked);
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key(key), modifiers);
     QCOMPARE(clicks.size(), 1);
     QCOMPARE(child<TShape>("Shape1")->brushColor(), 0u);
 
     edit("Edit1")->setText("0000FF");
     child("Button2")->setFocus();
-    QTest::keyClick(child("Button2"), Qt::Key(key));
+    QTest::keyClick(child("Button2"), Qt::Key(key), modifiers);
     QCOMPARE(texts(), (Texts{"0000FF", "0", "255", "0", "0", 0}));
 }
 
@@ -268,6 +272,7 @@ void TestWindow::enterAndEscapeInAFieldDoNothing()
         edit(name)->setFocus();
         QTest::keyClick(edit(name), Qt::Key_Return);
         QTest::keyClick(edit(name), Qt::Key_Enter);
+        QTest::keyClick(edit(name), Qt::Key_Enter, Qt::KeypadModifier);
         QTest::keyClick(edit(name), Qt::Key_Escape);
     }
     QCOMPARE(texts(), (Texts{"ABC", "255", "1", "2", "3", 7}));
