@@ -9,18 +9,6 @@
 #include <QApplication>
 #include <QTimer>
 
-namespace {
-
-QAccessibleInterface *factory(const QString &className, QObject *object)
-{
-    if (className == QLatin1String("TShape"))
-        if (auto *shape = qobject_cast<TShape *>(object))
-            return new AccessibleShape(shape);
-    return nullptr;
-}
-
-} // namespace
-
 AccessibleShape::AccessibleShape(TShape *shape) : QAccessibleWidget(shape, QAccessible::Button)
 {
     // As for a push button: its press controls the window.
@@ -59,10 +47,4 @@ void AccessibleShape::doAction(const QString &actionName)
         if (target->isEnabled() && target->isVisible() && (!modal || modal == target->window()))
             emit target->mouseDown();
     });
-}
-
-void AccessibleShape::install()
-{
-    static const bool installed = (QAccessible::installFactory(factory), true);
-    (void)installed;
 }

@@ -25,10 +25,6 @@ public:
     // paints in the desktop's colour number N whatever bits 8-30 hold.
     static QString describe(std::uint32_t colour);
 
-    // Gives every TShape this interface; further calls do nothing. Qt asks
-    // for the interface only once an assistive tool has turned its bridge on.
-    static void install();
-
 private:
     TShape *shape() const;
 };

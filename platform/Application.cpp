@@ -3,6 +3,8 @@
 
 #include "Application.h"
 
+#include "Accessibility.h"
+
 #include <QFileInfo>
 #include <QMessageBox>
 
@@ -11,6 +13,7 @@
 TApplication::TApplication(int &argc, char **argv)
     : QApplication(argc, argv), m_title(titleFor(argc > 0 ? QString::fromLocal8Bit(argv[0]) : QString()))
 {
+    installAccessibility();
 }
 
 QString TApplication::titleFor(const QString &programPath)

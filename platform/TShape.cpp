@@ -5,6 +5,7 @@
 
 #include "SysColors.h"
 
+#include <QAccessible>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -19,6 +20,10 @@ void TShape::setBrushColor(std::uint32_t colour)
         return;
     m_brushColor = colour;
     update();
+    // The colour is the accessible description; nothing is sent unless an
+    // assistive tool listens.
+    QAccessibleEvent changed(this, QAccessible::DescriptionChanged);
+    QAccessible::updateAccessibility(&changed);
 }
 
 void TShape::paintEvent(QPaintEvent *)

@@ -15,6 +15,9 @@ packages=(
   # Wayland sessions: Qt's Wayland plugin, headless weston (and its module API
   # for the tests' closer), the desktop portal with a Python test back end
   qt6-wayland weston libweston-10-dev xdg-desktop-portal dbus-daemon python3-dbus python3-gi
+  # The accessibility bus and a screen reader's client library, gdbus to
+  # switch the bus on
+  at-spi2-core python3-pyatspi gir1.2-atspi-2.0 libglib2.0-bin
 )
 
 missing=()

@@ -1,0 +1,239 @@
+#!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 The Huevane developers
+# SPDX-License-Identifier: MIT
+"""Reads the running program the way a screen reader does, over the AT-SPI
+bus, and drives it through nothing else: it finds controls by their
+accessible names, types through the editable-text interface and presses
+through the action interface. Started by atspi_window.sh, which gives it a
+session, a display and the program."""
+
+import sys
+import time
+
+import pyatspi
+from gi.repository import GLib
+
+failures = []
+
+
+def check(what, got, want):
+    if got != want:
+        failures.append(f"{what}: got {got!r}, want {want!r}")
+
+
+def wait_for(what, probe, timeout=10.0):
+    end = time.monotonic() + timeout
+    while time.monotonic() < end:
+        # events arrive through the main loop
+        while GLib.MainContext.default().iteration(False):
+            pass
+        value = probe()
+        if value:
+            return value
+        time.sleep(0.02)
+    sys.exit(f"timed out waiting for {what}")
+
+
+def application():
+    def probe():
+        for app in pyatspi.Registry.getDesktop(0):
+            if app is not None and app.name == "huevane":
+                return app
+        return None
+    return wait_for("the program on the accessibility bus", probe)
+
+
+def relations(obj):
+    found = {}
+    for r in obj.getRelationSet():
+        targets = [r.getTarget(i).name for i in range(r.getNTargets())]
+        found[pyatspi.relationToString(r.getRelationType()).lower().replace("_", " ")] = targets
+    return found
+
+
+def actions(obj):
+    try:
+        a = obj.queryAction()
+    except NotImplementedError:
+        return []
+    return [a.getName(i) for i in range(a.nActions)]
+
+
+def row(obj):
+    return (obj.name, obj.getRoleName(), obj.description, relations(obj), actions(obj),
+            obj.getState().contains(pyatspi.STATE_FOCUSABLE))
+
+
+def show(obj, depth=0):
+    name, role, description, rels, acts, focusable = row(obj)
+    line = f"{'  ' * depth}{role} {name!r}"
+    if description:
+        line += f" description={description!r}"
+    for kind, targets in sorted(rels.items()):
+        line += f" {kind.replace(' ', '-')}={','.join(targets)}"
+    if acts:
+        line += f" actions={','.join(acts)}"
+    if focusable:
+        line += " focusable"
+    print(line)
+    for child in obj:
+        show(child, depth + 1)
+
+
+def by_name(parent, name, role):
+    found = pyatspi.findDescendant(parent, lambda o: o.name == name and o.getRoleName() == role)
+    if found is None:
+        sys.exit(f"no {role} named {name!r}")
+    return found
+
+
+def dialogs(app):
+    shown = []
+    for window in app:
+        try:
+            if window.getRoleName() == "dialog" and window.getState().contains(pyatspi.STATE_SHOWING):
+                shown.append(window)
+        except GLib.GError:
+            pass  # a window that went away while we asked
+    return shown
+
+
+def text(obj):
+    return obj.queryText().getText(0, -1)
+
+
+def type_into(field, value):
+    field.queryEditableText().setTextContents(value)
+    wait_for(f"{field.name} to read {value!r}", lambda: text(field) == value)
+
+
+def press(obj):
+    a = obj.queryAction()
+    names = [a.getName(i) for i in range(a.nActions)]
+    a.doAction(names.index("Press"))
+
+
+def press_button(button):
+    # A push button's press is an animated click: down now, clicked a moment
+    # later. Once it is up again its command has run, whatever it wrote.
+    press(button)
+    wait_for(f"{button.name} to come up", lambda: not button.getState().contains(pyatspi.STATE_PRESSED))
+
+
+# The window's children in the order the layout creates them:
+# name, role, description, relations, actions, focusable.
+HINT = "Меняет красный и синий местами в хексе (Все конвертации по прежнему в обычном формате)"
+CONTROLS = {"controller for": ["Huevane"]}
+WINDOW = [
+    ("Hex:", "label", "", {"label for": ["Hex"]}, [], False),
+    ("RGB:", "label", "", {"label for": ["Red"]}, [], False),
+    ("Int:", "label", "", {"label for": ["Integer"]}, [], False),
+    ("Colour swatch", "push button", "000000", CONTROLS, ["Press"], False),
+    ("Hex to swatch", "push button", "", CONTROLS, ["Press", "SetFocus"], True),
+    ("Hex", "text", "", {"labelled by": ["Hex:"]}, ["SetFocus"], True),
+    ("Red", "text", "", {"labelled by": ["RGB:"]}, ["SetFocus"], True),
+    ("Green", "text", "", {}, ["SetFocus"], True),
+    ("Blue", "text", "", {}, ["SetFocus"], True),
+    ("Hex to RGB", "push button", "", CONTROLS, ["Press", "SetFocus"], True),
+    ("RGB to hex", "push button", "", CONTROLS, ["Press", "SetFocus"], True),
+    ("Hex to integer", "push button", "", CONTROLS, ["Press", "SetFocus"], True),
+    ("Integer", "text", "", {"labelled by": ["Int:"]}, ["SetFocus"], True),
+    ("Integer to hex", "push button", "", CONTROLS, ["Press", "SetFocus"], True),
+    ("Swatch to hex", "push button", "", CONTROLS, ["Press", "SetFocus"], True),
+    ("Rotate pairs right", "push button", "", CONTROLS, ["Press", "SetFocus"], True),
+    ("Rotate pairs left", "push button", "", CONTROLS, ["Press", "SetFocus"], True),
+    ("Swap red and blue", "push button", HINT, CONTROLS, ["Press", "SetFocus"], True),
+]
+
+# Integer to hex: integer text, then the hex text after the press (None:
+# unchanged, the previous row's result stays).
+INTEGER_TO_HEX = [
+    ("255", "0000FF"),
+    ("-1", "FFFFFFFF"),
+    ("0x", None),
+    ("-255", "FFFFFF01"),
+    ("16777216", "1000000"),
+    ("255 ", None),
+    ("+0x1f", "00001F"),
+    ("-241", "FFFFFF0F"),
+]
+
+
+def running():
+    return [app.name for app in pyatspi.Registry.getDesktop(0) if app is not None]
+
+
+def main():
+    if sys.argv[1:] == ["--not-yet"]:
+        # Before any tool asked for it, the program stays off the bus.
+        if "huevane" in running():
+            sys.exit("the program joined the accessibility bus before any tool asked")
+        return 0
+
+    app = application()
+    window = wait_for("the window", lambda: app.getChildCount() > 0 and app[0])
+    print("The window as the accessibility bus shows it:")
+    show(window)
+
+    check("window", (window.name, window.getRoleName()), ("Huevane", "frame"))
+    got = [row(child) for child in window]
+    for i in range(max(len(got), len(WINDOW))):
+        check(f"child {i}", got[i] if i < len(got) else None, WINDOW[i] if i < len(WINDOW) else None)
+    names = [r[0] for r in got]
+    check("names used twice", sorted({n for n in names if names.count(n) > 1}), [])
+
+    # Events reach a client only once the program knows it listens: the
+    # first text change heard proves that.
+    events = []
+    def heard(event):
+        try:
+            events.append((event.type, event.source.name))
+        except GLib.GError:
+            pass  # from an object already gone
+    for kind in ("object:text-changed", "object:property-change:accessible-description"):
+        pyatspi.Registry.registerEventListener(heard, kind)
+    def described():
+        return events.count(("object:property-change:accessible-description", "Colour swatch"))
+
+    hex_field = by_name(window, "Hex", "text")
+    integer = by_name(window, "Integer", "text")
+    swatch = by_name(window, "Colour swatch", "push button")
+    to_hex = by_name(window, "Integer to hex", "push button")
+    to_swatch = by_name(window, "Hex to swatch", "push button")
+
+    hex_text = text(hex_field)
+    for value, want in INTEGER_TO_HEX:
+        type_into(integer, value)
+        wait_for("the program to send events", lambda: ("object:text-changed:insert", "Integer") in events)
+        press_button(to_hex)
+        hex_text = want or hex_text
+        check(f"Integer to hex on {value!r}", text(hex_field), hex_text)
+
+    # The swatch's description follows its colour, system colours included,
+    # and a screen reader hears of each change.
+    press_button(to_swatch)
+    check("swatch after Hex to swatch on FFFFFF0F", swatch.description, "system colour 15")
+    wait_for("the swatch to announce its new colour", lambda: described() == 1, timeout=2)
+    type_into(hex_field, "123456")
+    press_button(to_swatch)
+    check("swatch after Hex to swatch on 123456", swatch.description, "123456")
+    wait_for("the swatch to announce its new colour", lambda: described() == 2, timeout=2)
+
+    # Pressing the swatch opens the colour dialog; its Cancel changes nothing.
+    press(swatch)
+    dialog = wait_for("the colour dialog", lambda: next(iter(dialogs(app)), None))
+    print("The colour dialog as the accessibility bus shows it:")
+    show(dialog)
+    press(by_name(dialog, "Cancel", "push button"))
+    wait_for("the dialog to close", lambda: not dialogs(app))
+    check("swatch after a cancelled dialog", swatch.description, "123456")
+    check("hex field after a cancelled dialog", text(hex_field), "123456")
+
+    for f in failures:
+        print("FAIL", f)
+    print(f"{len(failures)} failures" if failures else "window tree, conversions and swatch as expected")
+    return 1 if failures else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
