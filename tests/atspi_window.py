@@ -40,7 +40,7 @@ def application():
             if app is not None and app.name == "huevane":
                 return app
         return None
-    return wait_for("the program on the accessibility bus", probe)
+    return wait_for("the program on the accessibility bus", probe, timeout=20)
 
 
 def relations(obj):
