@@ -1,7 +1,9 @@
 # SPDX-FileCopyrightText: 2026 The Huevane developers
 # SPDX-License-Identifier: MIT
 
-# The whole set-up: `make run` and `make test`. Both install what is missing first.
+# The whole set-up: `make run` and `make test` (or ./run and ./test where make
+# is not installed yet). Both install what is missing first. `make deb` builds
+# the Debian package into dist/.
 # In CI (CI set), `make test` also runs the slow sweep, the whole suite again
 # under AddressSanitizer and UndefinedBehaviorSanitizer, the fuzz targets and
 # the start-up benchmark.
@@ -13,17 +15,22 @@ FUZZ_SECONDS ?= 60
 BENCH_RUNS ?= 20
 
 # Slow checks (the full 32-bit sweep) run in CI or when asked: make test SLOW=1
+# The sanitizer pass also leaves out the Debian package tests (label package):
+# they test the package, not the code, and the package is built without
+# sanitizers anyway.
 ifneq ($(CI)$(SLOW),)
 CTEST_FILTER :=
+SANITIZE_FILTER := -LE package
 else
 CTEST_FILTER := -LE slow
+SANITIZE_FILTER := -LE 'slow|package'
 endif
-CTEST = QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS) $(CTEST_FILTER)
+CTEST = QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
 SANITIZER_ENV = ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
 	LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp \
 	UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 
-.PHONY: setup build run test test-sanitize test-fuzz bench clean
+.PHONY: setup build run test test-sanitize test-fuzz bench deb clean
 
 setup:
 	@bash scripts/setup.sh
@@ -38,7 +45,7 @@ run: build
 	./$(BUILD)/window/huevane
 
 test: build
-	cd $(BUILD) && $(CTEST)
+	cd $(BUILD) && $(CTEST) $(CTEST_FILTER)
 ifneq ($(CI),)
 	$(MAKE) test-sanitize test-fuzz bench
 endif
@@ -47,7 +54,7 @@ endif
 test-sanitize: setup
 	cmake -S . -B build-sanitize $(CMAKE_FLAGS) -DHUEVANE_SANITIZE=ON
 	cmake --build build-sanitize -j $(JOBS)
-	cd build-sanitize && $(SANITIZER_ENV) $(CTEST)
+	cd build-sanitize && $(SANITIZER_ENV) $(CTEST) $(SANITIZE_FILTER)
 
 # Each fuzz target for FUZZ_SECONDS, from the seed corpus in fuzz/corpus.
 test-fuzz: setup
@@ -66,5 +73,9 @@ test-fuzz: setup
 bench: build
 	bash bench/startup.sh $(BUILD) $(BENCH_RUNS)
 
+# The Debian package, built in a scratch copy of the tree: dist/huevane_*.deb
+deb: setup
+	bash scripts/deb.sh dist
+
 clean:
-	rm -rf $(BUILD) build-sanitize build-fuzz
+	rm -rf $(BUILD) build-sanitize build-fuzz dist

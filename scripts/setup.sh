@@ -3,6 +3,8 @@
 # SPDX-License-Identifier: MIT
 # Installs the Debian packages the build, the program and the tests need,
 # but only those that are missing, so a second run costs a dpkg query.
+# As root it uses apt-get, otherwise sudo apt-get; a user who has neither
+# gets the list of packages to ask for, and nothing is changed.
 set -euo pipefail
 
 packages=(
@@ -18,16 +20,34 @@ packages=(
   # The accessibility bus and a screen reader's client library, gdbus to
   # switch the bus on
   at-spi2-core python3-pyatspi gir1.2-atspi-2.0 libglib2.0-bin
+  # The Debian package (make deb): its build tools and lintian; reuse lint;
+  # the tests' private session bus
+  build-essential debhelper dpkg-dev lintian reuse dbus-daemon
 )
 
 missing=()
+installed=$(dpkg-query -W -f='${db:Status-Abbrev} ${Package}\n' "${packages[@]}" 2>/dev/null | awk '$1 == "ii" { print $2 }' || true)
 for p in "${packages[@]}"; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
+  [[ " ${missing[*]} " == *" $p "* ]] || grep -qxF "$p" <<<"$installed" || missing+=("$p")
 done
 [ ${#missing[@]} -eq 0 ] && exit 0
 
-sudo=()
-[ "$(id -u)" -eq 0 ] || sudo=(sudo)
+if [ "$(id -u)" -eq 0 ]; then
+  as=()
+elif command -v sudo >/dev/null && { sudo -n true 2>/dev/null || { [ -t 0 ] && sudo -v; }; }; then
+  as=(sudo)
+else
+  cat >&2 <<EOF
+
+Huevane needs Debian packages that are not installed, and installing them
+needs root or sudo. Ask your administrator to run:
+
+  apt-get install --no-install-recommends ${missing[*]}
+
+then run this command again. Nothing has been built or changed.
+EOF
+  exit 1
+fi
 echo "Installing: ${missing[*]}"
-"${sudo[@]}" apt-get update -q
-DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}"
+"${as[@]}" apt-get update -q
+"${as[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends "${missing[@]}"

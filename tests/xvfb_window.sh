@@ -4,22 +4,24 @@
 # Runs the real program on an X server with a window manager, as a user
 # would: the window opens at its place and size, cannot be maximised, closes
 # on Alt+F4 with exit code 0, scales on a denser screen, and leaves an empty
-# home empty, colour dialog included.
+# home empty, colour dialog included. It runs in a session of its own
+# (tests/session.sh), so a bus of the developer's desktop, or none, changes
+# nothing.
 set -euo pipefail
 program=$1
 
 if [ -z "${HUEVANE_IN_XVFB:-}" ]; then
   export HUEVANE_IN_XVFB=1
-  exec xvfb-run -a -s "-screen 0 1024x768x24" "$0" "$@"
+  exec "$(dirname "$0")/session.sh" xvfb-run -a -s "-screen 0 1024x768x24" "$0" "$@"
 fi
 
 source "$(dirname "$0")/../scripts/x11.sh"
-home=$(mktemp -d) runtime=$(mktemp -d) wm=
-trap 'rm -rf "$home" "$runtime"; kill $wm 2>/dev/null || true' EXIT
+home=$(mktemp -d) wm=
+trap 'rm -rf "$home"; kill $wm 2>/dev/null || true' EXIT
 start_window_manager
 
 unset QT_QPA_PLATFORM XDG_CONFIG_HOME XDG_CACHE_HOME XDG_DATA_HOME XDG_STATE_HOME
-HOME=$home XDG_RUNTIME_DIR=$runtime "$program" & app=$!
+HOME=$home "$program" & app=$!
 win=$(wait_window Huevane) || { echo "no window"; exit 1; }
 sleep 0.3 # let the window manager settle the frame
 
@@ -56,7 +58,7 @@ wait $app && rc=0 || rc=$?
 
 # On a denser screen the whole window scales: 192 dpi doubles it.
 printf 'Xft.dpi:\t192\n' | xrdb -nocpp -merge
-HOME=$home XDG_RUNTIME_DIR=$runtime "$program" & app=$!
+HOME=$home "$program" & app=$!
 size=
 for _ in $(seq 100); do
   win=$(window_id Huevane) || true

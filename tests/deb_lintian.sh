@@ -1,0 +1,18 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Huevane developers
+# SPDX-License-Identifier: MIT
+# Lintian on the built packages: no error, no warning, and nothing else it
+# shows by default either.
+#   tests/deb_lintian.sh DEBDIR
+set -euo pipefail
+shopt -s nullglob
+debs=("$1"/huevane_*.deb "$1"/huevane-dbgsym_*.deb)
+[ ${#debs[@]} -gt 0 ] || { echo "no package in $1"; exit 1; }
+echo "lintian --fail-on error,warning ${debs[*]##*/}"
+rc=0
+report=$(lintian --fail-on error,warning "${debs[@]}" 2>&1) || rc=$?
+# lintian's own notice when run as root is about lintian, not the package
+report=$(grep -v '^running with root privileges is not recommended!$' <<<"$report" || true)
+[ -z "$report" ] || { echo "$report"; exit 1; }
+[ "$rc" = 0 ] || { echo "lintian failed with $rc"; exit 1; }
+echo "lintian: nothing to report"
