@@ -5,7 +5,8 @@
 
 #include <QLineEdit>
 
-// A single-line field whose length limit binds typing and pasting only.
+// A single-line field whose length limit binds typing and pasting only, and
+// which keeps a paste up to its first line break.
 //
 // QLineEdit's own maxLength also cuts every setText(), but the commands must
 // be able to write seven or eight hex digits into a field limited to six.
@@ -14,6 +15,12 @@
 // six characters); a text already over the limit can lose characters but
 // gains none. Characters are code points, so an emoji is one and is never
 // cut in half.
+//
+// QLineEdit takes a pasted line break into its text and shows it as a
+// blank, so "255" copied with its line end would look right and read wrong.
+// Every paste (keys, context menu, the X11 selection on a middle click, a
+// drop from elsewhere) ends at its first CR, LF, U+2028 or U+2029; then the
+// length limit applies. Typed characters are taken as they are.
 class TEdit : public QLineEdit {
     Q_OBJECT
     Q_PROPERTY(int maxLength READ maxLength WRITE setMaxLength)
@@ -31,9 +38,16 @@ public:
     // through QLineEdit counts as an edit and is cut to the limit.
     void setText(const QString &text);
 
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void contextMenuEvent(QContextMenuEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
+
 private:
     friend class TypingLimit;
     int m_maxLength = 0;
     bool m_writing = false;
-    QString m_before; // the text before the edit being validated
+    bool m_pasting = false; // the edit being validated is a paste
+    QString m_before;       // the text before the edit being validated
 };

@@ -11,6 +11,8 @@
 
 #include <QClipboard>
 #include <QLabel>
+#include <QMenu>
+#include <QMimeData>
 #include <QMessageBox>
 #include <QRegularExpression>
 #include <QSignalSpy>
@@ -18,6 +20,7 @@
 #include <QTest>
 #include <QToolTip>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -38,9 +41,13 @@ struct Texts {
     bool operator==(const Texts &) const = default;
 };
 
+// The ways text gets into a field.
+enum class Path { CtrlV, ShiftInsert, ContextMenu, MiddleClick, Drop, Typing };
+
 } // namespace
 
 Q_DECLARE_METATYPE(Texts)
+Q_DECLARE_METATYPE(Path)
 
 class TestWindow : public FormTest {
     Q_OBJECT
@@ -77,6 +84,10 @@ private slots:
     void hintTiming();
     void hexFieldTypingLimit();
     void commandsWriteMoreThanTheLimit();
+    void pasteEndsAtTheFirstLineBreak_data();
+    void pasteEndsAtTheFirstLineBreak();
+    void everyPastePathEndsAtTheLineBreak_data();
+    void everyPastePathEndsAtTheLineBreak();
     void titleFromProgramFile_data();
     void titleFromProgramFile();
     void escapedExceptionIsShownAndTheProgramGoesOn();
@@ -367,6 +378,124 @@ void TestWindow::commandsWriteMoreThanTheLimit()
     hex->setSelection(1, 2);
     hex->setText(hex->text());
     QCOMPARE(hex->selectedText(), QStringLiteral("FF"));
+}
+
+void TestWindow::pasteEndsAtTheFirstLineBreak_data()
+{
+    QTest::addColumn<QString>("pasted");
+    QTest::addColumn<QString>("kept");
+    QTest::addColumn<QString>("keptInHex"); // the hex field's limit binds after the cut
+
+    const auto row = [](const char *name, const char16_t *pasted, const char16_t *kept, const char16_t *inHex) {
+        QTest::newRow(name) << QString::fromUtf16(pasted) << QString::fromUtf16(kept) << QString::fromUtf16(inHex);
+    };
+    row("LF", u"255\n", u"255", u"255");
+    row("CR LF", u"255\r\n", u"255", u"255");
+    row("CR", u"255\r", u"255", u"255");
+    row("line separator U+2028", u"255\u2028", u"255", u"255");
+    row("paragraph separator U+2029", u"255\u2029", u"255", u"255");
+    row("break in the middle", u"12\n34", u"12", u"12");
+    row("break first: nothing pasted", u"\n255", u"", u"");
+    row("several lines", u"1\r\n2\r\n3", u"1", u"1");
+    row("no break", u"255", u"255", u"255");
+    row("other control characters stay", u"1\t2\v3\f4\u00855", u"1\t2\v3\f4\u00855", u"1\t2\v");
+    row("hex limit after the cut", u"1234567\n89", u"1234567", u"1234");
+}
+
+void TestWindow::pasteEndsAtTheFirstLineBreak()
+{
+    QFETCH(QString, pasted);
+    QFETCH(QString, kept);
+    QFETCH(QString, keptInHex);
+    QApplication::clipboard()->setText(pasted);
+    for (const char *name : {"Edit1", "Edit5", "Edit2", "Edit3", "Edit4"}) {
+        TEdit *field = edit(name);
+        const QString &expected = field->maxLength() > 0 ? keptInHex : kept;
+        field->setText("AB");
+        field->setFocus();
+        field->setCursorPosition(1);
+        QTest::keySequence(field, QKeySequence::Paste);
+        QCOMPARE(field->text(), "A" + expected + "B");
+        QCOMPARE(field->cursorPosition(), 1 + expected.size());
+    }
+}
+
+void TestWindow::everyPastePathEndsAtTheLineBreak_data()
+{
+    QTest::addColumn<Path>("path");
+    QTest::addColumn<QString>("input");
+    QTest::addColumn<QString>("kept");
+    // as copied from a terminal, with its line end
+    const QString line = QStringLiteral("255\r\n");
+    QTest::newRow("Ctrl+V") << Path::CtrlV << line << "255";
+    QTest::newRow("Shift+Insert") << Path::ShiftInsert << line << "255";
+    QTest::newRow("context menu") << Path::ContextMenu << line << "255";
+    QTest::newRow("middle click, X11 selection") << Path::MiddleClick << line << "255";
+    QTest::newRow("drop") << Path::Drop << line << "255";
+    // typing is no paste: a typed separator stays as before
+    QTest::newRow("typing a line separator") << Path::Typing << QStringLiteral("4\u20285") << QStringLiteral("4\u20285");
+}
+
+void TestWindow::everyPastePathEndsAtTheLineBreak()
+{
+    QFETCH(Path, path);
+    QFETCH(QString, input);
+    QFETCH(QString, kept);
+    TEdit *field = edit("Edit5");
+    field->setText("");
+    field->setFocus();
+    QClipboard *clipboard = QApplication::clipboard();
+    switch (path) {
+    case Path::CtrlV:
+        clipboard->setText(input);
+        QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
+        break;
+    case Path::ShiftInsert:
+        clipboard->setText(input);
+        QTest::keyClick(field, Qt::Key_Insert, Qt::ShiftModifier);
+        break;
+    case Path::ContextMenu: {
+        clipboard->setText(input);
+        const QPoint at = field->rect().center();
+        QContextMenuEvent event(QContextMenuEvent::Mouse, at, field->mapToGlobal(at));
+        QApplication::sendEvent(field, &event);
+        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        QVERIFY(menu);
+        const QList<QAction *> actions = menu->actions();
+        const auto paste = std::find_if(actions.begin(), actions.end(), [](QAction *a) {
+            return a->text().section(u'\t', 0, 0) == QLineEdit::tr("&Paste");
+        });
+        QVERIFY(paste != actions.end());
+        (*paste)->trigger();
+        menu->close();
+        break;
+    }
+    case Path::MiddleClick:
+        if (!clipboard->supportsSelection())
+            QSKIP("no selection clipboard on this platform; the run on X11 has one");
+        clipboard->setText(input, QClipboard::Selection);
+        QTest::mouseClick(field, Qt::MiddleButton);
+        break;
+    case Path::Drop: {
+        QMimeData mime;
+        mime.setText(input);
+        const QPointF at = field->rect().center();
+        QDragEnterEvent enter(at.toPoint(), Qt::CopyAction, &mime, Qt::LeftButton, {});
+        QApplication::sendEvent(field, &enter);
+        QVERIFY(enter.isAccepted());
+        QDropEvent drop(at, Qt::CopyAction, &mime, Qt::LeftButton, {});
+        QApplication::sendEvent(field, &drop);
+        QVERIFY(drop.isAccepted());
+        break;
+    }
+    case Path::Typing:
+        for (QChar c : input) {
+            QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
+            QApplication::sendEvent(field, &press);
+        }
+        break;
+    }
+    QCOMPARE(field->text(), kept);
 }
 
 void TestWindow::titleFromProgramFile_data()
