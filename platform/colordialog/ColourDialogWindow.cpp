@@ -91,10 +91,14 @@ ColourDialogWindow::ColourDialogWindow(const QColor &initial, const CustomColors
     m_pickScreen->setObjectName(QStringLiteral("pickScreen"));
     m_pickScreen->setAutoDefault(false);
     m_screenPicker = ScreenColourPicker::create(this);
-    m_pickScreen->setEnabled(m_screenPicker->available());
-    m_pickScreen->setToolTip(m_pickScreen->isEnabled()
-                                 ? tr("Click anywhere on the screen to take its colour; Escape to abort")
-                                 : m_screenPicker->unavailableReason());
+    // A back end may learn only later whether it can pick.
+    const auto showPickAvailability = [this] {
+        m_pickScreen->setEnabled(m_screenPicker->available() && !m_screenPicker->isActive());
+        m_pickScreen->setToolTip(m_screenPicker->available() ? m_screenPicker->usage()
+                                                             : m_screenPicker->unavailableReason());
+    };
+    showPickAvailability();
+    connect(m_screenPicker, &ScreenColourPicker::availabilityChanged, this, showPickAvailability);
 
     auto *hsv = new QFormLayout;
     hsv->addRow(tr("&Hue:"), m_hue);
@@ -144,10 +148,17 @@ ColourDialogWindow::ColourDialogWindow(const QColor &initial, const CustomColors
     connect(add, &QPushButton::clicked, this, &ColourDialogWindow::addCustomColour);
     connect(m_pickScreen, &QPushButton::clicked, this, &ColourDialogWindow::screenPickStarted);
     connect(m_screenPicker, &ScreenColourPicker::tracking, this,
-            [this](QPoint, const QColor &colour) { setCurrentColor(colour); });
+            [this](QPoint, const QColor &colour) {
+                if (!m_beforePick.isValid())
+                    m_beforePick = m_colour;
+                setCurrentColor(colour);
+            });
     connect(m_screenPicker, &ScreenColourPicker::picked, this, &ColourDialogWindow::setCurrentColor);
     connect(m_screenPicker, &ScreenColourPicker::cancelled, this,
-            [this] { setCurrentColor(m_beforePick); });
+            [this] {
+                if (m_beforePick.isValid()) // only what the pick itself changed
+                    setCurrentColor(m_beforePick);
+            });
     connect(m_screenPicker, &ScreenColourPicker::finished, this, &ColourDialogWindow::screenPickFinished);
     connect(m_basic, &ColourGrid::picked, this, [this](int i) {
         setCurrentColor(ColourGrid::colourOf(m_basic->cells()[static_cast<std::size_t>(i)]));
@@ -246,7 +257,7 @@ void ColourDialogWindow::addCustomColour()
 // brings back the colour from before.
 void ColourDialogWindow::screenPickStarted()
 {
-    m_beforePick = m_colour;
+    m_beforePick = QColor(); // the colour before the pick first changes it
     m_pickScreen->setEnabled(false); // one pick at a time
     m_screenPicker->start();
 }

@@ -25,12 +25,17 @@ public:
     virtual bool available() const = 0;
     // Why picking is not available here, for the disabled control's tooltip.
     virtual QString unavailableReason() const = 0;
+    // How to pick, for the enabled control's tooltip.
+    virtual QString usage() const = 0;
     virtual bool isActive() const = 0;
     // Starts one pick, which ends in picked() or cancelled() and then
     // finished(). Ignored while a pick is under way.
     virtual void start() = 0;
 
 signals:
+    // available() or unavailableReason() changed: a back end that asks
+    // someone else may learn only after a while whether it can pick.
+    void availabilityChanged();
     // While the back end follows the pointer: where it is, and the colour
     // under it. A back end that asks someone else for the colour never sends it.
     void tracking(QPoint globalPosition, QColor colour);

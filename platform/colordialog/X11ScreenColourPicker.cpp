@@ -33,6 +33,11 @@ QString X11ScreenColourPicker::unavailableReason() const
     return tr("This desktop does not let programs read the screen");
 }
 
+QString X11ScreenColourPicker::usage() const
+{
+    return tr("Click anywhere on the screen to take its colour; Escape to abort");
+}
+
 void X11ScreenColourPicker::start()
 {
     if (m_active || !available())

@@ -19,6 +19,7 @@ public:
 
     bool available() const override;
     QString unavailableReason() const override;
+    QString usage() const override;
     bool isActive() const override { return m_active; }
     void start() override;
 

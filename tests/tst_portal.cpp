@@ -1,0 +1,267 @@
+// SPDX-FileCopyrightText: 2026 The Huevane developers
+// SPDX-License-Identifier: MIT
+
+#include "ColourDialogWindow.h"
+#include "FormTest.h"
+#include "ScreenColourPicker.h"
+#include "SysColors.h"
+#include "TShape.h"
+#include "Unit1.h"
+
+#include <QApplication>
+#include <QDBusConnection>
+#include <QDBusConnectionInterface>
+#include <QDBusInterface>
+#include <QDBusReply>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QProcess>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <functional>
+#include <memory>
+
+// The screen picker of a Wayland session, through the real xdg-desktop-portal
+// and a test back end of ours (portal/backend.py), on the session bus that
+// tests/session.sh gives the test; the window is on an X server, whose id the
+// portal gets as the parent window. Run by portal/run.sh.
+class TestPortal : public FormTest {
+    Q_OBJECT
+
+    const QString portalName = QStringLiteral("org.freedesktop.portal.Desktop");
+    const QString backendName = QStringLiteral("org.freedesktop.impl.portal.desktop.huevanetest");
+    QProcess m_backend, m_portal;
+    QTemporaryDir m_portalHome;
+    std::unique_ptr<QDBusInterface> m_control;
+
+    static bool onBus(const QString &name)
+    {
+        return QDBusConnection::sessionBus().interface()->isServiceRegistered(name);
+    }
+
+    // Runs xdg-desktop-portal with the back ends of portal/<dir>, or none.
+    bool runPortal(const QString &dir)
+    {
+        if (m_portal.state() != QProcess::NotRunning) {
+            m_portal.terminate();
+            m_portal.waitForFinished();
+        }
+        if (!QTest::qWaitFor([&] { return !onBus(portalName); }))
+            return false;
+        if (dir.isEmpty())
+            return true;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("XDG_DESKTOP_PORTAL_DIR"), QStringLiteral(HUEVANE_PORTAL_TESTS "/") + dir);
+        env.insert(QStringLiteral("XDG_CURRENT_DESKTOP"), QStringLiteral("test"));
+        env.insert(QStringLiteral("HOME"), m_portalHome.path()); // the program's home stays its own
+        m_portal.setProcessEnvironment(env);
+        m_portal.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        m_portal.start(QStringLiteral("/usr/libexec/xdg-desktop-portal"), {});
+        return QTest::qWaitFor([&] { return onBus(portalName); });
+    }
+
+    void answer(uint response, const QList<double> &colour, bool hold = false)
+    {
+        const QDBusMessage reply = m_control->call(QStringLiteral("Answer"), response, QVariant::fromValue(colour), hold);
+        QVERIFY2(reply.type() == QDBusMessage::ReplyMessage, qPrintable(reply.errorMessage()));
+    }
+
+    QStringList requests()
+    {
+        const QDBusReply<QStringList> reply = m_control->call(QStringLiteral("Requests"));
+        return reply.value();
+    }
+
+    TShape *swatch() { return child<TShape>("Shape1"); }
+
+    // Opens the dialog from the swatch and runs `act` on it; `act` closes it.
+    bool withDialog(const std::function<void(ColourDialogWindow *)> &act)
+    {
+        bool opened = false;
+        QTimer::singleShot(0, this, [&] {
+            auto *dialog = qobject_cast<ColourDialogWindow *>(QApplication::activeModalWidget());
+            if (!dialog)
+                return;
+            opened = true;
+            QVERIFY(QTest::qWaitForWindowExposed(dialog));
+            act(dialog);
+            if (dialog->isVisible()) // a failed check inside act left it open
+                dialog->reject();
+        });
+        QTest::mousePress(swatch(), Qt::LeftButton, {}, QPoint(20, 30));
+        return opened;
+    }
+
+    static QPushButton *pickButton(ColourDialogWindow *dialog)
+    {
+        return dialog->findChild<QPushButton *>(QStringLiteral("pickScreen"));
+    }
+
+    static void setHtml(ColourDialogWindow *dialog, const QString &text)
+    {
+        auto *html = dialog->findChild<QLineEdit *>(QStringLiteral("html"));
+        html->setFocus();
+        html->selectAll();
+        QTest::keyClicks(html, text);
+        QTest::keyClick(html, Qt::Key_Tab);
+    }
+
+    static bool messageBoxShown()
+    {
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (qobject_cast<QMessageBox *>(w) && w->isVisible())
+                return true;
+        return false;
+    }
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void picks_data();
+    void picks();
+    void staysUsableWhileThePortalIsBusy();
+    void closingTheDialogDuringAPick();
+    void noPortalToPickWith_data();
+    void noPortalToPickWith();
+};
+
+void TestPortal::initTestCase()
+{
+    QVERIFY(QDBusConnection::sessionBus().isConnected());
+    QVERIFY(m_portalHome.isValid());
+    m_backend.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    m_backend.start(QStringLiteral(HUEVANE_PORTAL_TESTS "/backend.py"), {});
+    QVERIFY(QTest::qWaitFor([&] { return onBus(backendName); }));
+    m_control = std::make_unique<QDBusInterface>(backendName, QStringLiteral("/org/freedesktop/portal/desktop"),
+                                                 QStringLiteral("org.huevane.PortalTest"));
+    QVERIFY(runPortal(QStringLiteral("full")));
+}
+
+void TestPortal::cleanupTestCase()
+{
+    runPortal({});
+    m_backend.terminate();
+    m_backend.waitForFinished();
+}
+
+void TestPortal::picks_data()
+{
+    QTest::addColumn<uint>("response");
+    QTest::addColumn<QList<double>>("colour");
+    QTest::addColumn<QColor>("expected"); // the dialog opens on #010203
+
+    const QColor before(1, 2, 3);
+    QTest::newRow("picked") << 0u << QList<double>{0.2, 0.4, 0.6} << QColor(0x33, 0x66, 0x99);
+    QTest::newRow("picked, each to its nearest byte") << 0u << QList<double>{0.5, 0.998, 0.002}
+                                                      << QColor(128, 254, 1);
+    QTest::newRow("picked white and black") << 0u << QList<double>{1.0, 0.0, 1.0} << QColor(255, 0, 255);
+    QTest::newRow("picked beyond 0..1, held to a byte") << 0u << QList<double>{1.5, -0.25, 0.0}
+                                                        << QColor(255, 0, 0);
+    QTest::newRow("picked, but no colour came") << 0u << QList<double>{} << before;
+    QTest::newRow("cancelled") << 1u << QList<double>{} << before;
+    QTest::newRow("cancelled, a colour ignored") << 1u << QList<double>{0.2, 0.4, 0.6} << before;
+    QTest::newRow("failed") << 2u << QList<double>{} << before;
+}
+
+// The colour reaches the dialog as if picked there, and after OK the swatch;
+// a cancelled or failed pick changes nothing and shows no message.
+void TestPortal::picks()
+{
+    QFETCH(uint, response);
+    QFETCH(QList<double>, colour);
+    QFETCH(QColor, expected);
+    answer(response, colour);
+    swatch()->setBrushColor(0x030201u);
+    const qsizetype asked = requests().size();
+
+    QVERIFY(withDialog([&](ColourDialogWindow *dialog) {
+        QPushButton *button = pickButton(dialog);
+        QTRY_VERIFY2(button->isEnabled(), qPrintable(button->toolTip())); // once the portal said it can pick
+        QTest::mouseClick(button, Qt::LeftButton);
+        QTRY_VERIFY(button->isEnabled()); // the pick is over
+        const QStringList asks = requests();
+        QCOMPARE(asks.size(), asked + 1);
+        QCOMPARE(asks.last(), QStringLiteral("x11:%1").arg(form->winId(), 0, 16));
+        QCOMPARE(dialog->currentColor(), expected);
+        QVERIFY(!messageBoxShown());
+        QCOMPARE(QApplication::activeModalWidget(), dialog);
+        dialog->accept();
+    }));
+    QCOMPARE(swatch()->brushColor(), rgbToColor(expected));
+}
+
+void TestPortal::staysUsableWhileThePortalIsBusy()
+{
+    answer(1, {}, true); // the user takes a while, then cancels
+    const qsizetype asked = requests().size();
+    QVERIFY(withDialog([&](ColourDialogWindow *dialog) {
+        QPushButton *button = pickButton(dialog);
+        QTRY_VERIFY2(button->isEnabled(), qPrintable(button->toolTip()));
+        QTest::mouseClick(button, Qt::LeftButton);
+        QTRY_COMPARE(requests().size(), asked + 1);
+        QVERIFY(dialog->screenPicker()->isActive());
+        QVERIFY(!button->isEnabled());
+        dialog->screenPicker()->start(); // a second pick is not started
+        setHtml(dialog, QStringLiteral("#0A0B0C")); // the dialog still takes input
+        QCOMPARE(dialog->currentColor(), QColor(10, 11, 12));
+        QCOMPARE(requests().size(), asked + 1);
+
+        m_control->call(QStringLiteral("Release"));
+        QTRY_VERIFY(!dialog->screenPicker()->isActive());
+        QVERIFY(button->isEnabled());
+        QCOMPARE(dialog->currentColor(), QColor(10, 11, 12)); // the cancel took nothing back
+        dialog->accept();
+    }));
+    QCOMPARE(swatch()->brushColor(), 0x0C0B0Au);
+}
+
+void TestPortal::closingTheDialogDuringAPick()
+{
+    answer(0, {0.2, 0.4, 0.6}, true);
+    const quint32 before = swatch()->brushColor();
+    QVERIFY(withDialog([&](ColourDialogWindow *dialog) {
+        QPushButton *button = pickButton(dialog);
+        QTRY_VERIFY2(button->isEnabled(), qPrintable(button->toolTip()));
+        QTest::mouseClick(button, Qt::LeftButton);
+        QTRY_VERIFY(dialog->screenPicker()->isActive());
+        dialog->reject();
+    }));
+    m_control->call(QStringLiteral("Release")); // the answer finds no dialog
+    QTest::qWait(200);
+    QCOMPARE(swatch()->brushColor(), before);
+}
+
+void TestPortal::noPortalToPickWith_data()
+{
+    QTest::addColumn<QString>("portal");
+    QTest::addColumn<QString>("why");
+    QTest::newRow("portal without a screenshot back end")
+        << QStringLiteral("screenshotless") << QStringLiteral("The desktop portal offers no screen colour picker");
+    QTest::newRow("no portal running") << QString()
+                                       << QStringLiteral("No desktop portal is running to pick a colour on the screen");
+}
+
+void TestPortal::noPortalToPickWith()
+{
+    QFETCH(QString, portal);
+    QFETCH(QString, why);
+    QVERIFY(runPortal(portal));
+    const qsizetype asked = requests().size();
+    QVERIFY(withDialog([&](ColourDialogWindow *dialog) {
+        QPushButton *button = pickButton(dialog);
+        QTRY_COMPARE(button->toolTip(), why);
+        QVERIFY(!button->isEnabled());
+        QTest::mouseClick(button, Qt::LeftButton);
+        dialog->screenPicker()->start();
+        QVERIFY(!dialog->screenPicker()->isActive());
+        dialog->reject();
+    }));
+    QCOMPARE(requests().size(), asked);
+    QVERIFY(runPortal(QStringLiteral("full")));
+}
+
+QTEST_MAIN(TestPortal)
+#include "tst_portal.moc"
