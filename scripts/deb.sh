@@ -15,16 +15,8 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 mkdir "$work/huevane"
 
-# The files git tracks plus new ones it does not ignore; without git, all but
-# the build folders.
-if [ "$(git -C "$src" rev-parse --show-toplevel 2>/dev/null)" = "$src" ]; then
-  git -C "$src" ls-files -z --cached --others --exclude-standard |
-    while IFS= read -r -d '' f; do [ -e "$src/$f" ] && printf '%s\0' "$f"; done |
-    tar -C "$src" --null -T - -cf - | tar -C "$work/huevane" -xf -
-else
-  tar -C "$src" --exclude=./.git --exclude='./build*' --exclude=./dist --exclude='./obj-*' -cf - . |
-    tar -C "$work/huevane" -xf -
-fi
+source "$src/scripts/tree.sh"
+copy_source_tree "$src" "$work/huevane"
 
 export DEB_BUILD_OPTIONS=${DEB_BUILD_OPTIONS-nocheck}
 profiles=()

@@ -1,0 +1,30 @@
+# SPDX-FileCopyrightText: 2026 The Huevane developers
+# SPDX-License-Identifier: MIT
+
+# Sourced by the scripts that work on a copy of the source tree.
+
+# Prints, NUL-separated and relative to DIR, the files of the source tree in
+# DIR: what git tracks plus new files it does not ignore (all files without
+# git), never a CMake build folder, whatever its name, nor dist/.
+source_files() {
+  local dir=$1 f b all=() builds=()
+  if [ "$(git -C "$dir" rev-parse --show-toplevel 2>/dev/null)" = "$dir" ]; then
+    mapfile -d '' all < <(git -C "$dir" ls-files -z --cached --others --exclude-standard)
+  else
+    mapfile -d '' all < <(cd "$dir" && find . -path ./.git -prune -o \( -type f -o -type l \) -printf '%P\0')
+  fi
+  for f in "${all[@]}"; do
+    [[ $f == */CMakeCache.txt ]] && builds+=("${f%CMakeCache.txt}")
+  done
+  for f in "${all[@]}"; do
+    [[ $f == dist/* ]] && continue
+    for b in "${builds[@]}"; do [[ $f == "$b"* ]] && continue 2; done
+    # git still lists tracked files deleted in the work tree
+    if [ -e "$dir/$f" ] || [ -L "$dir/$f" ]; then printf '%s\0' "$f"; fi
+  done
+}
+
+# Copies those files of DIR into the folder TO.
+copy_source_tree() {
+  source_files "$1" | tar -C "$1" --null -T - -cf - | tar -C "$2" -xf -
+}
