@@ -20,6 +20,8 @@ packages=(
   # The accessibility bus and a screen reader's client library, gdbus to
   # switch the bus on
   at-spi2-core python3-pyatspi gir1.2-atspi-2.0 libglib2.0-bin
+  # The window asks the X11 window manager for its frame before it opens
+  libxcb1-dev
   # The Debian package (make deb): its build tools and lintian; reuse lint;
   # the tests' private session bus
   build-essential debhelper dpkg-dev lintian reuse dbus-daemon

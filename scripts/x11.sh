@@ -3,6 +3,20 @@
 
 # Sourced by the scripts that run the real program on an X server.
 
+# Starts an X server of its own with one screen of the given size (WxH),
+# on a display number it picks itself, so no two runs race for one; sets
+# DISPLAY, and its pid is in $xserver.
+start_x_server() {
+  local fifo
+  fifo=$(mktemp -u) && mkfifo "$fifo"
+  Xvfb -displayfd 3 -screen 0 "${1}x24" -nolisten tcp 3>"$fifo" >/dev/null 2>&1 & xserver=$!
+  local number
+  read -r -t 10 number <"$fifo" || true
+  rm -f "$fifo"
+  [ -n "$number" ] || { echo "Xvfb did not start" >&2; return 1; }
+  export DISPLAY=:$number
+}
+
 # Starts openbox and waits until it manages windows; its pid is in $wm.
 start_window_manager() {
   openbox >/dev/null 2>&1 & wm=$!

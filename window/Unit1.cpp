@@ -4,6 +4,7 @@
 #include "Unit1.h"
 
 #include "Commands.h"
+#include "KeepOnScreen.h"
 #include "TColorDialog.h"
 
 #include <algorithm>
@@ -40,6 +41,7 @@ TForm1::TForm1(QWidget *parent)
         label->resize(std::max(label->width(), label->sizeHint().width()), label->height());
     setFixedSize(size());
     move(designedPosition);
+    keepOnScreen(this);
     Button1->setFocus();
 }
 

@@ -1,0 +1,268 @@
+// SPDX-FileCopyrightText: 2026 The Huevane developers
+// SPDX-License-Identifier: MIT
+
+#include "KeepOnScreen.h"
+
+#include "WindowFit.h"
+
+#include <QElapsedTimer>
+#include <QEvent>
+#include <QGuiApplication>
+#include <QMargins>
+#include <QScreen>
+#include <QWidget>
+#include <QWindow>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <optional>
+#include <thread>
+
+#if QT_CONFIG(xcb)
+#include <xcb/xcb.h>
+#endif
+
+namespace {
+
+// Device pixels to the window's own and back, on a screen whose corner Qt
+// keeps where the device has it.
+struct Scale {
+    QPoint origin;
+    qreal ratio;
+
+    explicit Scale(QScreen *screen) : origin(screen->geometry().topLeft()), ratio(screen->devicePixelRatio()) {}
+
+    int up(int pixels) const { return int(std::ceil(pixels / ratio - 1e-9)); }
+    QMargins up(QMargins m) const { return {up(m.left()), up(m.top()), up(m.right()), up(m.bottom())}; }
+
+    // The smallest rectangle of the window's pixels that covers `device`.
+    QRect covering(QRect device) const
+    {
+        const auto down = [this](int pixels) { return int(std::floor(pixels / ratio + 1e-9)); };
+        const QPoint from = device.topLeft() - origin, to = from + QPoint(device.width(), device.height());
+        return QRect(origin + QPoint(down(from.x()), down(from.y())), origin + QPoint(up(to.x()), up(to.y())))
+            .adjusted(0, 0, -1, -1);
+    }
+};
+
+#if QT_CONFIG(xcb)
+
+template <typename T>
+using Reply = std::unique_ptr<T, decltype(&std::free)>;
+
+// Our X connection, when Qt runs on X11 (offscreen can have a display too).
+xcb_connection_t *x11Connection()
+{
+    auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (!x11 || QGuiApplication::platformName() != QLatin1String("xcb"))
+        return nullptr;
+    return x11->connection();
+}
+
+xcb_atom_t atom(xcb_connection_t *c, const char *name)
+{
+    const Reply<xcb_intern_atom_reply_t> reply(
+        xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, static_cast<uint16_t>(std::strlen(name)), name), nullptr),
+        &std::free);
+    return reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
+}
+
+Reply<xcb_get_property_reply_t> property(xcb_connection_t *c, xcb_window_t window, xcb_atom_t name,
+                                         xcb_atom_t type, uint32_t length)
+{
+    return {xcb_get_property_reply(c, xcb_get_property(c, 0, window, name, type, 0, length), nullptr),
+            &std::free};
+}
+
+xcb_window_t rootOf(xcb_connection_t *c, xcb_window_t window)
+{
+    const Reply<xcb_query_tree_reply_t> tree(xcb_query_tree_reply(c, xcb_query_tree(c, window), nullptr),
+                                             &std::free);
+    return tree ? tree->root : xcb_window_t(XCB_WINDOW_NONE);
+}
+
+// The frame the window manager has set on the window, in device pixels.
+std::optional<QMargins> frameExtents(xcb_connection_t *c, xcb_window_t window)
+{
+    const auto reply = property(c, window, atom(c, "_NET_FRAME_EXTENTS"), XCB_ATOM_CARDINAL, 4);
+    if (!reply || xcb_get_property_value_length(reply.get()) != 16)
+        return {};
+    const auto *v = static_cast<const uint32_t *>(xcb_get_property_value(reply.get()));
+    return QMargins(int(v[0]), int(v[2]), int(v[1]), int(v[3])); // stored left, right, top, bottom
+}
+
+// Whether a running window manager tells frames before mapping: its check
+// window still names itself, and it lists the request.
+bool tellsFramesEarly(xcb_connection_t *c, xcb_window_t root)
+{
+    const xcb_atom_t check = atom(c, "_NET_SUPPORTING_WM_CHECK");
+    const auto checkWindow = [&](xcb_window_t on) {
+        const auto reply = property(c, on, check, XCB_ATOM_WINDOW, 1);
+        return reply && xcb_get_property_value_length(reply.get()) == 4
+                   ? *static_cast<const xcb_window_t *>(xcb_get_property_value(reply.get()))
+                   : xcb_window_t(XCB_WINDOW_NONE);
+    };
+    const xcb_window_t wm = checkWindow(root);
+    if (wm == XCB_WINDOW_NONE || checkWindow(wm) != wm)
+        return false;
+    const auto supported = property(c, root, atom(c, "_NET_SUPPORTED"), XCB_ATOM_ATOM, 4096);
+    if (!supported)
+        return false;
+    const auto *atoms = static_cast<const xcb_atom_t *>(xcb_get_property_value(supported.get()));
+    const auto *end = atoms + xcb_get_property_value_length(supported.get()) / 4;
+    return std::find(atoms, end, atom(c, "_NET_REQUEST_FRAME_EXTENTS")) != end;
+}
+
+// The frame the window manager will give the unmapped window, in device
+// pixels, or nothing when it cannot say.
+std::optional<QMargins> frameBeforeMapping(QWidget *window)
+{
+    xcb_connection_t *c = x11Connection();
+    if (!c)
+        return {};
+    const auto id = static_cast<xcb_window_t>(window->winId());
+    const xcb_window_t root = rootOf(c, id);
+    if (root == XCB_WINDOW_NONE || !tellsFramesEarly(c, root))
+        return {};
+    xcb_client_message_event_t message{};
+    message.response_type = XCB_CLIENT_MESSAGE;
+    message.format = 32;
+    message.window = id;
+    message.type = atom(c, "_NET_REQUEST_FRAME_EXTENTS");
+    xcb_send_event(c, 0, root, XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
+                   reinterpret_cast<const char *>(&message));
+    xcb_flush(c);
+    // The answer is a property on the window; openbox sets it in a
+    // millisecond or two.
+    QElapsedTimer waited;
+    waited.start();
+    do {
+        if (auto extents = frameExtents(c, id))
+            return extents;
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    } while (waited.elapsed() < 250);
+    return {};
+}
+
+// The mapped window's frame where the X server has it now, in device
+// pixels. Qt learns of it only from later events.
+std::optional<QRect> frameOnScreen(QWidget *window)
+{
+    xcb_connection_t *c = x11Connection();
+    if (!c)
+        return {};
+    const auto id = static_cast<xcb_window_t>(window->winId());
+    const xcb_window_t root = rootOf(c, id);
+    const Reply<xcb_translate_coordinates_reply_t> at(
+        xcb_translate_coordinates_reply(c, xcb_translate_coordinates(c, id, root, 0, 0), nullptr), &std::free);
+    const Reply<xcb_get_geometry_reply_t> size(xcb_get_geometry_reply(c, xcb_get_geometry(c, id), nullptr),
+                                               &std::free);
+    if (!at || !size)
+        return {};
+    return QRect(at->dst_x, at->dst_y, size->width, size->height).marginsAdded(frameExtents(c, id).value_or(QMargins()));
+}
+
+#else
+
+std::optional<QMargins> frameBeforeMapping(QWidget *) { return {}; }
+std::optional<QRect> frameOnScreen(QWidget *) { return {}; }
+
+#endif
+
+// The screen at a place, or the one nearest to it.
+QScreen *screenAt(QPoint place)
+{
+    if (QScreen *screen = QGuiApplication::screenAt(place))
+        return screen;
+    QScreen *nearest = QGuiApplication::primaryScreen();
+    qint64 best = -1;
+    for (QScreen *screen : QGuiApplication::screens()) {
+        const QRect r = screen->geometry();
+        const qint64 dx = std::max({r.left() - place.x(), 0, place.x() - r.right()});
+        const qint64 dy = std::max({r.top() - place.y(), 0, place.y() - r.bottom()});
+        if (best < 0 || dx * dx + dy * dy < best) {
+            best = dx * dx + dy * dy;
+            nearest = screen;
+        }
+    }
+    return nearest;
+}
+
+QPoint fitted(QPoint place, QSize frame, QScreen *screen)
+{
+    const QRect area = screen->availableGeometry();
+    const FitPoint at = fitInArea({place.x(), place.y(), frame.width(), frame.height()},
+                                  {area.x(), area.y(), area.width(), area.height()});
+    return {at.x, at.y};
+}
+
+class Keeper : public QObject {
+public:
+    explicit Keeper(QWidget *window) : QObject(window), m_window(window) { window->installEventFilter(this); }
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == m_window && event->type() == QEvent::Show && !event->spontaneous())
+            beforeMapping();
+        else if (watched == m_window->windowHandle() && event->type() == QEvent::Expose &&
+                 m_window->windowHandle()->isExposed())
+            afterMapping();
+        return false;
+    }
+
+private:
+    // The show event comes when the native window exists but is not yet
+    // mapped: a move now is no jump on the screen.
+    void beforeMapping()
+    {
+        m_window->removeEventFilter(this);
+        m_place = m_window->pos();
+        QScreen *screen = screenAt(m_place);
+        const std::optional<QMargins> frame = frameBeforeMapping(m_window);
+        // Without a frame known, the window alone must fit now, and the
+        // frame is checked once the window manager has drawn it.
+        const QSize outer = m_window->size().grownBy(frame ? Scale(screen).up(*frame) : QMargins());
+        const QPoint at = fitted(m_place, outer, screen);
+        if (at != m_place)
+            moveFrame(at);
+        if (!frame && m_window->windowHandle())
+            m_window->windowHandle()->installEventFilter(this);
+        else
+            deleteLater();
+    }
+
+    void afterMapping()
+    {
+        m_window->windowHandle()->removeEventFilter(this);
+        QScreen *screen = screenAt(m_place);
+        const std::optional<QRect> device = frameOnScreen(m_window);
+        const QRect frame = device ? Scale(screen).covering(*device) : m_window->frameGeometry();
+        if (!screen->availableGeometry().contains(frame))
+            moveFrame(fitted(m_place, frame.size(), screen));
+        deleteLater();
+    }
+
+    // QWidget::move() on a created window places its client area by the
+    // frame Qt knows (none before mapping), rounded to the window's pixels.
+    // The frame's own position goes to the window manager as such, exact
+    // to the device pixel; the widget's move keeps the two in agreement.
+    void moveFrame(QPoint at)
+    {
+        m_window->move(at);
+        m_window->windowHandle()->setFramePosition(at);
+    }
+
+    QWidget *m_window;
+    QPoint m_place; // where the window was meant to open
+};
+
+} // namespace
+
+void keepOnScreen(QWidget *window)
+{
+    new Keeper(window);
+}

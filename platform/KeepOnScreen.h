@@ -1,0 +1,17 @@
+// SPDX-FileCopyrightText: 2026 The Huevane developers
+// SPDX-License-Identifier: MIT
+
+#pragma once
+
+class QWidget;
+
+// When `window` is first shown, it keeps its place if all of it, frame
+// included, lies in the free area of the screen there; otherwise it moves
+// the least distance that makes it so (fitInArea).
+//
+// On X11 the frame's size is asked of the window manager before the window
+// is mapped (_NET_REQUEST_FRAME_EXTENTS), so the window opens where it stays;
+// once mapped, the frame the window manager really drew is checked again and
+// the window moved if it is still not whole on the screen, or if the window
+// manager put it elsewhere. Wayland lets no program place its windows.
+void keepOnScreen(QWidget *window);

@@ -1,0 +1,80 @@
+// SPDX-FileCopyrightText: 2026 The Huevane developers
+// SPDX-License-Identifier: MIT
+
+#include "WindowFit.h"
+
+#include <QTest>
+
+Q_DECLARE_METATYPE(FitRect)
+Q_DECLARE_METATYPE(FitPoint)
+
+namespace QTest {
+template <>
+char *toString(const FitPoint &p)
+{
+    return qstrdup(QByteArray::number(p.x) + ", " + QByteArray::number(p.y));
+}
+} // namespace QTest
+
+class TestWindowFit : public QObject {
+    Q_OBJECT
+
+private slots:
+    void fitInArea_data();
+    void fitInArea();
+};
+
+void TestWindowFit::fitInArea_data()
+{
+    QTest::addColumn<FitRect>("frame");
+    QTest::addColumn<FitRect>("area");
+    QTest::addColumn<FitPoint>("at");
+
+    // The window as openbox frames it at 1x: 324 x 153 and a 1, 1, 20, 1 frame.
+    const int w = 326, h = 174;
+    const FitRect xga{0, 0, 1024, 768};
+    QTest::newRow("fits: kept") << FitRect{153, 447, w, h} << xga << FitPoint{153, 447};
+    QTest::newRow("touches the bottom-right corner: kept")
+        << FitRect{1024 - w, 768 - h, w, h} << xga << FitPoint{1024 - w, 768 - h};
+    QTest::newRow("a pixel over the bottom: up by one")
+        << FitRect{153, 768 - h + 1, w, h} << xga << FitPoint{153, 768 - h};
+    QTest::newRow("640 x 480: up") << FitRect{153, 447, w, h} << FitRect{0, 0, 640, 480} << FitPoint{153, 480 - h};
+    // At 2x, in the window's own pixels: the screen halves, the frame's
+    // 1, 1, 20, 1 pixels count 1, 1, 10, 1, rounded up.
+    QTest::newRow("1280 x 1024 at 2x: up")
+        << FitRect{153, 447, 326, 164} << FitRect{0, 0, 640, 512} << FitPoint{153, 512 - 164};
+    QTest::newRow("1920 x 1080 at 2x: up")
+        << FitRect{153, 447, 326, 164} << FitRect{0, 0, 960, 540} << FitPoint{153, 540 - 164};
+    QTest::newRow("over the right edge: left")
+        << FitRect{900, 100, w, h} << xga << FitPoint{1024 - w, 100};
+    QTest::newRow("over two edges: diagonally")
+        << FitRect{900, 700, w, h} << xga << FitPoint{1024 - w, 768 - h};
+    QTest::newRow("left of the area: right")
+        << FitRect{-50, 100, w, h} << xga << FitPoint{0, 100};
+    QTest::newRow("under a top panel: down")
+        << FitRect{153, 10, w, h} << FitRect{0, 30, 1024, 738} << FitPoint{153, 30};
+    QTest::newRow("beside a left panel: right")
+        << FitRect{20, 447, w, h} << FitRect{48, 0, 976, 768} << FitPoint{48, 447};
+    QTest::newRow("second screen, inside: kept")
+        << FitRect{1200, 447, w, h} << FitRect{1024, 0, 1280, 1024} << FitPoint{1200, 447};
+    QTest::newRow("second screen, over its bottom: up")
+        << FitRect{1200, 900, w, h} << FitRect{1024, 0, 1280, 1024} << FitPoint{1200, 1024 - h};
+    QTest::newRow("wider than the area: left edges meet")
+        << FitRect{153, 100, 650, 320} << FitRect{0, 0, 640, 480} << FitPoint{0, 100};
+    QTest::newRow("taller than the area: top edges meet")
+        << FitRect{153, 100, w, 500} << FitRect{0, 0, 640, 480} << FitPoint{153, 0};
+    QTest::newRow("exactly as large as the area")
+        << FitRect{10, 10, 640, 480} << FitRect{0, 0, 640, 480} << FitPoint{0, 0};
+}
+
+void TestWindowFit::fitInArea()
+{
+    QFETCH(FitRect, frame);
+    QFETCH(FitRect, area);
+    QFETCH(FitPoint, at);
+    QCOMPARE(::fitInArea(frame, area), at);
+}
+
+QTEST_APPLESS_MAIN(TestWindowFit)
+
+#include "tst_windowfit.moc"
