@@ -9,6 +9,8 @@
 #include <QTimer>
 #include <QToolTip>
 
+#include <algorithm>
+
 TButton::TButton(QWidget *parent) : QPushButton(parent) {}
 
 void TButton::setHint(const QString &hint)
@@ -80,11 +82,30 @@ void TButton::paintEvent(QPaintEvent *event)
     QPainter p(this);
     const QPalette &pal = palette();
     p.fillRect(rect(), isDown() ? pal.mid() : pal.button());
-    p.setPen(pal.color(hasFocus() ? QPalette::Highlight : QPalette::Dark));
-    p.drawRect(rect().adjusted(0, 0, -1, -1));
     p.setPen(pal.color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
     // Centre the ink, not the advance: "<" fills the 7 pixels inside the border.
     const QRect ink = fontMetrics().tightBoundingRect(text());
     const int pressed = isDown() ? 1 : 0;
     p.drawText(rect().center() - ink.center() + QPoint(pressed, pressed), text());
+    drawBorder(p, pal.color(hasFocus() ? QPalette::Highlight : QPalette::Dark));
+}
+
+void TButton::drawBorder(QPainter &p, const QColor &colour)
+{
+    // Qt rounds each edge of a widget to the nearest device pixel and cuts
+    // off what falls outside, so at 1.25x or 1.5x a line drawn in the
+    // widget's own pixels can miss its edge. The border goes on the device
+    // pixels the button really covers, after the caption, whose shading
+    // could touch it; whole device pixels thick, one at 1.5x, two at 2x.
+    const QTransform device = p.deviceTransform();
+    const QPointF from = device.map(QPointF(0, 0)), to = device.map(QPointF(width(), height()));
+    const QRect covered(QPoint(qRound(from.x()), qRound(from.y())), QPoint(qRound(to.x()) - 1, qRound(to.y()) - 1));
+    const int thick = std::max(1, int(devicePixelRatioF()));
+    p.save();
+    p.setWorldTransform(device.inverted()); // draw in device pixels
+    p.fillRect(covered.x(), covered.y(), covered.width(), thick, colour);
+    p.fillRect(covered.x(), covered.bottom() - thick + 1, covered.width(), thick, colour);
+    p.fillRect(covered.x(), covered.y(), thick, covered.height(), colour);
+    p.fillRect(covered.right() - thick + 1, covered.y(), thick, covered.height(), colour);
+    p.restore();
 }

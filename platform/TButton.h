@@ -5,6 +5,7 @@
 
 #include <QPushButton>
 
+class QPainter;
 class QTimer;
 
 // A push button that also fires on Enter while focused (QPushButton does so
@@ -31,6 +32,7 @@ protected:
 
 private:
     void showHint();
+    void drawBorder(QPainter &p, const QColor &colour);
 
     QString m_hint;
     QTimer *m_hintTimer = nullptr; // only for a button with a hint

@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMimeData>
+#include <QPixmap>
 #include <QMessageBox>
 #include <QRegularExpression>
 #include <QSignalSpy>
@@ -88,6 +89,8 @@ private slots:
     void pasteEndsAtTheFirstLineBreak();
     void everyPastePathEndsAtTheLineBreak_data();
     void everyPastePathEndsAtTheLineBreak();
+    void smallButtonBordersWholeAtEveryScale_data();
+    void smallButtonBordersWholeAtEveryScale();
     void titleFromProgramFile_data();
     void titleFromProgramFile();
     void escapedExceptionIsShownAndTheProgramGoesOn();
@@ -496,6 +499,48 @@ void TestWindow::everyPastePathEndsAtTheLineBreak()
         break;
     }
     QCOMPARE(field->text(), kept);
+}
+
+void TestWindow::smallButtonBordersWholeAtEveryScale_data()
+{
+    QTest::addColumn<qreal>("ratio");
+    QTest::newRow("1x") << 1.0;
+    QTest::newRow("1.25x") << 1.25;
+    QTest::newRow("1.5x") << 1.5;
+    QTest::newRow("2x") << 2.0;
+}
+
+void TestWindow::smallButtonBordersWholeAtEveryScale()
+{
+    QFETCH(qreal, ratio);
+    // The window as the screen gets it at that ratio; at 1.5x the buttons'
+    // edges fall between device pixels.
+    QPixmap shot((QSizeF(form->size()) * ratio).toSize());
+    shot.setDevicePixelRatio(ratio);
+    form->render(&shot);
+    const QImage image = shot.toImage();
+    for (const char *name : {"Button8", "Button9", "Button7"}) {
+        auto *button = child<TButton>(name);
+        const QRgb border = button->palette().color(QPalette::Dark).rgb();
+        const QRectF device(QPointF(button->pos()) * ratio, QSizeF(button->size()) * ratio);
+        // Each side: a line of the border's colour all along it, within a
+        // device pixel of where the side falls.
+        const auto side = [&](bool vertical, qreal at) {
+            const int from = vertical ? qCeil(device.top()) + 1 : qCeil(device.left()) + 1;
+            const int to = vertical ? qFloor(device.bottom()) - 2 : qFloor(device.right()) - 2;
+            for (int along = from; along <= to; ++along) {
+                bool found = false;
+                for (int across = qFloor(at) - 1; across <= qFloor(at) + 1 && !found; ++across)
+                    found = (vertical ? image.pixel(across, along) : image.pixel(along, across)) == border;
+                if (!found)
+                    return QStringLiteral("%1 at %2: no border at %3").arg(name).arg(ratio).arg(along);
+            }
+            return QString();
+        };
+        for (const QString &gap : {side(true, device.left()), side(true, device.right() - 1),
+                                   side(false, device.top()), side(false, device.bottom() - 1)})
+            QVERIFY2(gap.isEmpty(), qPrintable(gap));
+    }
 }
 
 void TestWindow::titleFromProgramFile_data()
