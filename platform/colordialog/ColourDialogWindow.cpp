@@ -3,6 +3,7 @@
 
 #include "ColourDialogWindow.h"
 
+#include "ColourDrag.h"
 #include "ColourGrid.h"
 #include "ColourPreview.h"
 #include "HueSaturationField.h"
@@ -13,6 +14,7 @@
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QGridLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -21,6 +23,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <array>
 
 using namespace colordialog;
 
@@ -38,8 +41,11 @@ constexpr std::array<unsigned, 48> basicColours = {
 
 } // namespace
 
+// No minimise or maximise button: a minimised modal dialog would hide the
+// main window with it, and on a desktop without a task bar both are lost.
 ColourDialogWindow::ColourDialogWindow(const QColor &initial, const CustomColors &custom, QWidget *parent)
-    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                          Qt::WindowCloseButtonHint),
       m_colour(initial.toRgb())
 {
     setWindowTitle(tr("Colour"));
@@ -54,43 +60,46 @@ ColourDialogWindow::ColourDialogWindow(const QColor &initial, const CustomColors
     m_custom = new ColourGrid(2, 8, {custom.begin(), custom.end()}, this);
     m_custom->setObjectName(QStringLiteral("customColours"));
     m_custom->setAccessibleName(tr("Custom colours"));
+    m_custom->setAcceptDrops(true);
 
+    // Mnemonics: each letter once in the whole dialog, OK and Cancel included.
     auto *basicLabel = new QLabel(tr("&Basic colours"), this);
     basicLabel->setBuddy(m_basic);
-    auto *customLabel = new QLabel(tr("&Custom colours"), this);
+    auto *customLabel = new QLabel(tr("Custo&m colours"), this);
     customLabel->setBuddy(m_custom);
     auto *add = new QPushButton(tr("&Add to Custom Colours"), this);
     add->setObjectName(QStringLiteral("addCustom"));
-    add->setAutoDefault(false);
 
     m_field = new HueSaturationField(this);
     m_value = new ValueStrip(this);
     m_preview = new ColourPreview(m_colour, this);
 
-    auto spin = [this](const QString &name, int max) {
+    auto spin = [this](const QString &name, const QString &spoken, int max) {
         auto *box = new QSpinBox(this);
         box->setObjectName(name);
+        box->setAccessibleName(spoken);
         box->setRange(0, max);
         box->setAccelerated(true);
         return box;
     };
-    m_hue = spin(QStringLiteral("hue"), 359);
+    m_hue = spin(QStringLiteral("hue"), tr("Hue"), 359);
     m_hue->setWrapping(true);
-    m_sat = spin(QStringLiteral("saturation"), 255);
-    m_val = spin(QStringLiteral("value"), 255);
-    m_red = spin(QStringLiteral("red"), 255);
-    m_green = spin(QStringLiteral("green"), 255);
-    m_blue = spin(QStringLiteral("blue"), 255);
+    m_sat = spin(QStringLiteral("saturation"), tr("Saturation"), 255);
+    m_val = spin(QStringLiteral("value"), tr("Value"), 255);
+    m_red = spin(QStringLiteral("red"), tr("Red"), 255);
+    m_green = spin(QStringLiteral("green"), tr("Green"), 255);
+    m_blue = spin(QStringLiteral("blue"), tr("Blue"), 255);
     m_html = new QLineEdit(this);
     m_html->setObjectName(QStringLiteral("html"));
+    m_html->setAccessibleName(tr("HTML"));
     m_html->setValidator(new QRegularExpressionValidator(
         QRegularExpression(QStringLiteral("#?[0-9A-Fa-f]{0,6}")), m_html));
     m_html->setMaxLength(7);
+    m_html->installEventFilter(this);
 
+    m_screenPicker = ScreenColourPicker::create(this);
     m_pickScreen = new QPushButton(tr("&Pick Screen Colour"), this);
     m_pickScreen->setObjectName(QStringLiteral("pickScreen"));
-    m_pickScreen->setAutoDefault(false);
-    m_screenPicker = ScreenColourPicker::create(this);
     // A back end may learn only later whether it can pick.
     const auto showPickAvailability = [this] {
         m_pickScreen->setEnabled(m_screenPicker->available() && !m_screenPicker->isActive());
@@ -99,6 +108,9 @@ ColourDialogWindow::ColourDialogWindow(const QColor &initial, const CustomColors
     };
     showPickAvailability();
     connect(m_screenPicker, &ScreenColourPicker::availabilityChanged, this, showPickAvailability);
+    m_pickInfo = new QLabel(this);
+    m_pickInfo->setObjectName(QStringLiteral("screenPickInfo"));
+    m_pickInfo->setMinimumHeight(2 * m_pickInfo->fontMetrics().lineSpacing()); // no jump when it speaks
 
     auto *hsv = new QFormLayout;
     hsv->addRow(tr("&Hue:"), m_hue);
@@ -125,6 +137,7 @@ ColourDialogWindow::ColourDialogWindow(const QColor &initial, const CustomColors
     left->addWidget(add);
     left->addStretch();
     left->addWidget(m_pickScreen);
+    left->addWidget(m_pickInfo);
 
     auto *fieldRow = new QHBoxLayout;
     fieldRow->addWidget(m_field, 1);
@@ -134,6 +147,8 @@ ColourDialogWindow::ColourDialogWindow(const QColor &initial, const CustomColors
     right->addLayout(entries);
 
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    buttons->button(QDialogButtonBox::Ok)->setText(tr("&OK"));
+    buttons->button(QDialogButtonBox::Cancel)->setText(tr("&Cancel"));
     auto *top = new QHBoxLayout;
     top->addLayout(left);
     top->addSpacing(8);
@@ -147,18 +162,12 @@ ColourDialogWindow::ColourDialogWindow(const QColor &initial, const CustomColors
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     connect(add, &QPushButton::clicked, this, &ColourDialogWindow::addCustomColour);
     connect(m_pickScreen, &QPushButton::clicked, this, &ColourDialogWindow::screenPickStarted);
-    connect(m_screenPicker, &ScreenColourPicker::tracking, this,
-            [this](QPoint, const QColor &colour) {
-                if (!m_beforePick.isValid())
-                    m_beforePick = m_colour;
-                setCurrentColor(colour);
-            });
+    connect(m_screenPicker, &ScreenColourPicker::tracking, this, &ColourDialogWindow::screenPickTracking);
     connect(m_screenPicker, &ScreenColourPicker::picked, this, &ColourDialogWindow::setCurrentColor);
-    connect(m_screenPicker, &ScreenColourPicker::cancelled, this,
-            [this] {
-                if (m_beforePick.isValid()) // only what the pick itself changed
-                    setCurrentColor(m_beforePick);
-            });
+    connect(m_screenPicker, &ScreenColourPicker::cancelled, this, [this] {
+        if (m_beforePick.isValid()) // only what the pick itself changed
+            setCurrentColor(m_beforePick);
+    });
     connect(m_screenPicker, &ScreenColourPicker::finished, this, &ColourDialogWindow::screenPickFinished);
     connect(m_basic, &ColourGrid::picked, this, [this](int i) {
         setCurrentColor(ColourGrid::colourOf(m_basic->cells()[static_cast<std::size_t>(i)]));
@@ -169,74 +178,125 @@ ColourDialogWindow::ColourDialogWindow(const QColor &initial, const CustomColors
         if (value != emptySlot)
             setCurrentColor(ColourGrid::colourOf(value));
     });
-    connect(m_field, &HueSaturationField::moved, this, [this](int h, int s) {
-        setCurrentColor(QColor::fromHsv(h, s, m_val->value()));
-    });
-    connect(m_value, &ValueStrip::moved, this, [this](int v) {
-        setCurrentColor(QColor::fromHsv(m_hue->value(), m_sat->value(), v));
-    });
+    connect(m_preview, &ColourPreview::dropped, this, &ColourDialogWindow::setCurrentColor);
+    connect(m_field, &HueSaturationField::moved, this, [this](int h, int s) { setHsv(h, s, m_v); });
+    connect(m_value, &ValueStrip::moved, this, [this](int v) { setHsv(m_h, m_s, v); });
     for (QSpinBox *box : {m_hue, m_sat, m_val})
-        connect(box, &QSpinBox::valueChanged, this, &ColourDialogWindow::fromHsvBoxes);
+        connect(box, &QSpinBox::valueChanged, this, [this] {
+            if (!m_updating)
+                setHsv(m_hue->value(), m_sat->value(), m_val->value());
+        });
     for (QSpinBox *box : {m_red, m_green, m_blue})
-        connect(box, &QSpinBox::valueChanged, this, &ColourDialogWindow::fromRgbBoxes);
-    connect(m_html, &QLineEdit::textEdited, this, &ColourDialogWindow::fromHtml);
+        connect(box, &QSpinBox::valueChanged, this, [this] {
+            if (!m_updating)
+                setCurrentColor(QColor(m_red->value(), m_green->value(), m_blue->value()));
+        });
+    connect(m_html, &QLineEdit::textEdited, this, &ColourDialogWindow::fromHtmlTyping);
+    connect(m_html, &QLineEdit::editingFinished, this, &ColourDialogWindow::fromHtmlFinished);
 
     QWidget *order[] = {m_basic, m_custom, add, m_pickScreen, m_field, m_value, m_hue, m_sat, m_val,
                         m_red, m_green, m_blue, m_html, buttons};
     for (std::size_t i = 1; i < std::size(order); ++i)
         setTabOrder(order[i - 1], order[i]);
 
+    m_h = 0; // black, white and greys start at hue 0
     setCurrentColor(m_colour);
     buttons->button(QDialogButtonBox::Ok)->setDefault(true);
     m_field->setFocus();
 }
 
-void ColourDialogWindow::setCurrentColor(const QColor &colour)
+void ColourDialogWindow::setCurrentColor(const QColor &colour) { setRgb(colour, From::Elsewhere); }
+
+void ColourDialogWindow::setRgb(const QColor &colour, From from)
+{
+    m_colour = colour.toRgb();
+    int h, s, v;
+    m_colour.getHsv(&h, &s, &v);
+    m_h = h < 0 ? m_h : h; // a grey has no hue: keep the one the user was on
+    m_s = s;
+    m_v = v;
+    display(from);
+}
+
+void ColourDialogWindow::setHsv(int hue, int saturation, int value)
+{
+    m_h = hue;
+    m_s = saturation;
+    m_v = value;
+    m_colour = QColor::fromHsv(hue, saturation, value).toRgb();
+    display(From::Elsewhere);
+}
+
+// Every control shows the colour; the HTML field keeps what the user is typing.
+void ColourDialogWindow::display(From from)
 {
     if (m_updating)
         return;
     m_updating = true;
-    m_colour = colour.toRgb();
-    int h, s, v;
-    m_colour.getHsv(&h, &s, &v);
-    if (h < 0) // achromatic: keep the hue the user was on
-        h = m_hue->value();
     const auto set = [](QSpinBox *box, int value) {
         if (box->value() != value)
             box->setValue(value);
     };
-    set(m_hue, h);
-    set(m_sat, s);
-    set(m_val, v);
+    set(m_hue, m_h);
+    set(m_sat, m_s);
+    set(m_val, m_v);
     set(m_red, m_colour.red());
     set(m_green, m_colour.green());
     set(m_blue, m_colour.blue());
-    const QString html = m_colour.name().toUpper();
-    if (!m_html->hasFocus() || m_html->text().size() == 7)
-        m_html->setText(html);
-    m_field->setHueSaturation(h, s);
-    m_value->setColour(h, s, v);
+    if (from != From::Html)
+        m_html->setText(m_colour.name().toUpper());
+    m_field->setHueSaturation(m_h, m_s);
+    m_value->setColour(m_h, m_s, m_v);
     m_preview->setColour(m_colour);
+    // a cell stays marked only while its colour is the colour
+    for (ColourGrid *grid : {m_basic, m_custom}) {
+        const int i = grid->selected();
+        if (i >= 0 && ColourGrid::colourOf(grid->cells()[static_cast<std::size_t>(i)]) != m_colour)
+            grid->setSelected(-1);
+    }
     m_updating = false;
 }
 
-void ColourDialogWindow::fromHsvBoxes()
+// The full form takes effect as it is typed; the shorthand, which is also
+// the start of a full one, only when the field is left.
+void ColourDialogWindow::fromHtmlTyping(const QString &text)
 {
-    if (!m_updating)
-        setCurrentColor(QColor::fromHsv(m_hue->value(), m_sat->value(), m_val->value()));
+    const QColor colour = parseHtmlColour(text);
+    if (colour.isValid() && text.size() >= 6)
+        setRgb(colour, From::Html);
 }
 
-void ColourDialogWindow::fromRgbBoxes()
+void ColourDialogWindow::fromHtmlFinished()
 {
-    if (!m_updating)
-        setCurrentColor(QColor(m_red->value(), m_green->value(), m_blue->value()));
+    const QColor colour = parseHtmlColour(m_html->text());
+    if (colour.isValid() && colour != m_colour)
+        setCurrentColor(colour);
+    else
+        m_html->setText(m_colour.name().toUpper()); // rejected text gives way to the colour
 }
 
-void ColourDialogWindow::fromHtml(const QString &text)
+bool ColourDialogWindow::eventFilter(QObject *watched, QEvent *event)
 {
-    const QString digits = text.startsWith(QLatin1Char('#')) ? text.mid(1) : text;
-    if (digits.size() == 6)
-        setCurrentColor(QColor(QLatin1Char('#') + digits));
+    // Enter on text the field rejects shows the colour again and stays;
+    // on a colour it takes it, and the dialog closes as on Enter elsewhere.
+    if (watched == m_html && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        if ((key == Qt::Key_Return || key == Qt::Key_Enter) && !parseHtmlColour(m_html->text()).isValid()) {
+            fromHtmlFinished();
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void ColourDialogWindow::changeEvent(QEvent *event)
+{
+    // Some window managers (openbox) offer to minimise every dialog, hints
+    // or not: come straight back, and the main window comes back with us.
+    if (event->type() == QEvent::WindowStateChange && (windowState() & Qt::WindowMinimized))
+        QMetaObject::invokeMethod(this, [this] { setWindowState(windowState() & ~Qt::WindowMinimized); },
+                                  Qt::QueuedConnection);
+    QDialog::changeEvent(event);
 }
 
 ColourDialogWindow::CustomColors ColourDialogWindow::customColors() const
@@ -249,20 +309,46 @@ ColourDialogWindow::CustomColors ColourDialogWindow::customColors() const
 void ColourDialogWindow::addCustomColour()
 {
     m_custom->setCell(m_nextCustom, rgbToColor(m_colour));
-    m_custom->setCurrent(m_nextCustom);
-    m_nextCustom = (m_nextCustom + 1) % static_cast<int>(m_custom->cells().size());
+    m_custom->setSelected(m_nextCustom);
+    m_nextCustom = (m_nextCustom + 1) % m_custom->count();
 }
 
-// A pick may follow the pointer, changing the colour as it goes; Escape
-// brings back the colour from before.
+// ---- Screen picking: a back end that follows the pointer changes the colour
+// as it goes and has the dialog to itself meanwhile; Escape brings back the
+// colour from before.
+
 void ColourDialogWindow::screenPickStarted()
 {
     m_beforePick = QColor(); // the colour before the pick first changes it
+    m_focusBeforePick = focusWidget();
     m_pickScreen->setEnabled(false); // one pick at a time
     m_screenPicker->start();
 }
 
+void ColourDialogWindow::screenPickTracking(QPoint at, const QColor &colour)
+{
+    if (m_greyedForPick.empty()) {
+        // greyed out, as it takes no input until the pick is over
+        for (QWidget *w : findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+            if (w != m_pickInfo && w != m_preview && w->isEnabled() && !w->isWindow()) {
+                m_greyedForPick.emplace_back(w);
+                w->setEnabled(false);
+            }
+    }
+    m_pickInfo->setText(tr("Cursor at %1, %2\nPress Esc to cancel").arg(at.x()).arg(at.y()));
+    if (!m_beforePick.isValid())
+        m_beforePick = m_colour;
+    setCurrentColor(colour);
+}
+
 void ColourDialogWindow::screenPickFinished()
 {
+    for (const QPointer<QWidget> &w : m_greyedForPick)
+        if (w)
+            w->setEnabled(true);
+    m_greyedForPick.clear();
+    m_pickInfo->clear();
     m_pickScreen->setEnabled(m_screenPicker->available());
+    if (m_focusBeforePick)
+        m_focusBeforePick->setFocus();
 }

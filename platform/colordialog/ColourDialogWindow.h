@@ -7,7 +7,11 @@
 
 #include <QColor>
 #include <QDialog>
+#include <QPointer>
 
+#include <vector>
+
+class QLabel;
 class QLineEdit;
 class QPushButton;
 class QSpinBox;
@@ -23,6 +27,12 @@ class ValueStrip;
 // The colour dialog's window: a hue and saturation field with a value strip,
 // HSV, RGB and HTML entry, basic colours, sixteen custom colours and a screen
 // colour picker.
+//
+// Hue, saturation and value are the user's own: typed, or set with the field
+// and the strip, they stay as given even where the colour does not show them
+// (any hue and saturation at value 0, any hue at saturation 0). Only a new
+// red, green and blue (the RGB boxes, the HTML field, a colour cell, a drop
+// or a pick) works them out again, keeping the hue where it has none.
 class ColourDialogWindow : public QDialog {
     Q_OBJECT
 public:
@@ -36,15 +46,24 @@ public:
 
     colordialog::ScreenColourPicker *screenPicker() const { return m_screenPicker; }
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void changeEvent(QEvent *event) override;
+
 private:
+    enum class From { Elsewhere, Html }; // the HTML field keeps its text while typed in
+    void setRgb(const QColor &colour, From from);
+    void setHsv(int hue, int saturation, int value);
+    void display(From from);
     void addCustomColour();
-    void fromHsvBoxes();
-    void fromRgbBoxes();
-    void fromHtml(const QString &text);
+    void fromHtmlTyping(const QString &text);
+    void fromHtmlFinished();
     void screenPickStarted();
+    void screenPickTracking(QPoint at, const QColor &colour);
     void screenPickFinished();
 
     QColor m_colour;
+    int m_h = 0, m_s = 0, m_v = 0;
     int m_nextCustom = 0;
     bool m_updating = false;
 
@@ -56,7 +75,10 @@ private:
     QSpinBox *m_hue, *m_sat, *m_val, *m_red, *m_green, *m_blue;
     QLineEdit *m_html;
     QPushButton *m_pickScreen;
+    QLabel *m_pickInfo;
 
     colordialog::ScreenColourPicker *m_screenPicker;
     QColor m_beforePick;
+    std::vector<QPointer<QWidget>> m_greyedForPick;
+    QPointer<QWidget> m_focusBeforePick;
 };

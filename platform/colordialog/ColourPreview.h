@@ -4,11 +4,13 @@
 #pragma once
 
 #include <QColor>
+#include <QPoint>
 #include <QWidget>
 
 namespace colordialog {
 
-// The new colour above the initial one.
+// The new colour above the initial one. Either can be dragged away; a
+// colour dropped on it becomes the new colour.
 class ColourPreview : public QWidget {
     Q_OBJECT
 public:
@@ -16,11 +18,21 @@ public:
     void setColour(const QColor &colour);
     QColor colour() const { return m_colour; }
 
+signals:
+    void dropped(QColor colour);
+
 protected:
     void paintEvent(QPaintEvent *) override;
+    void mousePressEvent(QMouseEvent *) override;
+    void mouseMoveEvent(QMouseEvent *) override;
+    void dragEnterEvent(QDragEnterEvent *) override;
+    void dragMoveEvent(QDragMoveEvent *) override;
+    void dropEvent(QDropEvent *) override;
 
 private:
+    QRect newRect() const;
     QColor m_initial, m_colour;
+    QPoint m_pressAt{-1, -1};
 };
 
 } // namespace colordialog

@@ -3,59 +3,79 @@
 
 #include "HueSaturationField.h"
 
+#include "ColourDialogAccessible.h"
+#include "Frame.h"
+
+#include <QAccessible>
 #include <QKeyEvent>
 #include <QPainter>
 
 #include <algorithm>
+#include <cmath>
 
 namespace colordialog {
 
 HueSaturationField::HueSaturationField(QWidget *parent) : QWidget(parent)
 {
+    installAccessibility();
     setFocusPolicy(Qt::StrongFocus);
     setMinimumSize(HueSaturationField::sizeHint());
-    setAccessibleName(QStringLiteral("Hue and saturation"));
+    setAccessibleName(tr("Hue and saturation"));
 }
 
 void HueSaturationField::setHueSaturation(int hue, int saturation)
 {
+    if (hue == m_hue && saturation == m_saturation)
+        return;
     m_hue = hue;
     m_saturation = saturation;
     update();
+    QAccessibleValueChangeEvent event(this, hue);
+    QAccessible::updateAccessibility(&event);
+}
+
+void HueSaturationField::choose(int hue, int saturation)
+{
+    setHueSaturation(hue, saturation);
+    emit moved(hue, saturation);
 }
 
 void HueSaturationField::paintEvent(QPaintEvent *)
 {
-    const QRect f = field();
-    if (m_image.size() != f.size()) {
-        m_image = QImage(f.size(), QImage::Format_RGB32);
-        for (int y = 0; y < f.height(); ++y) {
-            const int s = 255 - y * 255 / std::max(1, f.height() - 1);
+    const QRect f = fieldRect();
+    const qreal dpr = devicePixelRatioF();
+    const QSize pixels(qRound(f.width() * dpr), qRound(f.height() * dpr));
+    if (m_image.size() != pixels) {
+        m_image = QImage(pixels, QImage::Format_RGB32);
+        // hue 0 to 359 across, saturation 255 to 0 down, as the cross reads them
+        const float across = 359.0f / 360.0f / float(std::max(1, pixels.width() - 1));
+        const float down = 1.0f / float(std::max(1, pixels.height() - 1));
+        for (int y = 0; y < pixels.height(); ++y) {
             auto *line = reinterpret_cast<QRgb *>(m_image.scanLine(y));
-            for (int x = 0; x < f.width(); ++x)
-                line[x] = QColor::fromHsv(x * 359 / std::max(1, f.width() - 1), s, 255).rgb();
+            for (int x = 0; x < pixels.width(); ++x)
+                line[x] = QColor::fromHsvF(float(x) * across, 1.0f - float(y) * down, 1.0f).rgb();
         }
+        m_image.setDevicePixelRatio(dpr);
     }
     QPainter p(this);
-    p.setPen(palette().color(hasFocus() ? QPalette::Highlight : QPalette::Dark));
-    p.drawRect(rect().adjusted(0, 0, -1, -1));
-    p.drawImage(f.topLeft(), m_image);
-    const QPoint at(f.left() + m_hue * (f.width() - 1) / 359,
-                    f.top() + (255 - m_saturation) * (f.height() - 1) / 255);
-    p.setPen(QPen(Qt::black, 1));
-    p.drawLine(at.x() - 7, at.y(), at.x() - 2, at.y());
-    p.drawLine(at.x() + 2, at.y(), at.x() + 7, at.y());
-    p.drawLine(at.x(), at.y() - 7, at.x(), at.y() - 2);
-    p.drawLine(at.x(), at.y() + 2, at.x(), at.y() + 7);
+    drawFrame(p, f, palette().color(hasFocus() ? QPalette::Highlight : QPalette::Dark));
+    p.drawImage(QRectF(f), m_image);
+    const QPoint at(f.left() + (m_hue * (f.width() - 1) + 179) / 359,
+                    f.top() + ((255 - m_saturation) * (f.height() - 1) + 127) / 255);
+    const QColor cross(Qt::black);
+    p.fillRect(QRect(at.x() - margin, at.y(), margin - 1, 1), cross);
+    p.fillRect(QRect(at.x() + 2, at.y(), margin - 1, 1), cross);
+    p.fillRect(QRect(at.x(), at.y() - margin, 1, margin - 1), cross);
+    p.fillRect(QRect(at.x(), at.y() + 2, 1, margin - 1), cross);
 }
 
 void HueSaturationField::pickAt(QPoint pos)
 {
-    const QRect f = field();
+    const QRect f = fieldRect();
     const int x = std::clamp(pos.x() - f.left(), 0, f.width() - 1);
     const int y = std::clamp(pos.y() - f.top(), 0, f.height() - 1);
-    setHueSaturation(x * 359 / std::max(1, f.width() - 1), 255 - y * 255 / std::max(1, f.height() - 1));
-    emit moved(m_hue, m_saturation);
+    const int w = std::max(1, f.width() - 1), h = std::max(1, f.height() - 1);
+    choose((x * 359 + w / 2) / w, 255 - (y * 255 + h / 2) / h);
 }
 
 void HueSaturationField::mousePressEvent(QMouseEvent *event) { pickAt(event->position().toPoint()); }
@@ -72,8 +92,7 @@ void HueSaturationField::keyPressEvent(QKeyEvent *event)
     case Qt::Key_Down: s = std::max(0, s - step); break;
     default: QWidget::keyPressEvent(event); return;
     }
-    setHueSaturation(h, s);
-    emit moved(h, s);
+    choose(h, s);
 }
 
 } // namespace colordialog

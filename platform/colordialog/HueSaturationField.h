@@ -8,7 +8,9 @@
 
 namespace colordialog {
 
-// Hue across, saturation down, at full value.
+// Hue across, saturation down, at full value, with a cross at the current
+// hue and saturation. Pointer and arrow keys always move the cross, even
+// where value or saturation make the colour itself black or grey.
 class HueSaturationField : public QWidget {
     Q_OBJECT
 public:
@@ -16,7 +18,14 @@ public:
     void setHueSaturation(int hue, int saturation);
     int hue() const { return m_hue; }
     int saturation() const { return m_saturation; }
-    QSize sizeHint() const override { return {240, 180}; }
+    // Moves the cross and tells, as the pointer does.
+    void choose(int hue, int saturation);
+
+    // Where the colours are; the margin around them leaves room for the cross.
+    QRect fieldRect() const { return rect().adjusted(margin, margin, -margin, -margin); }
+    QSize sizeHint() const override { return {240 + 2 * margin, 180 + 2 * margin}; }
+
+    static constexpr int margin = 7; // the cross's arm
 
 signals:
     void moved(int hue, int saturation);
@@ -29,8 +38,7 @@ protected:
 
 private:
     void pickAt(QPoint p);
-    QRect field() const { return rect().adjusted(1, 1, -1, -1); }
-    QImage m_image;
+    QImage m_image; // the colours at the device's resolution
     int m_hue = 0, m_saturation = 0;
 };
 

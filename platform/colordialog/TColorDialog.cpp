@@ -7,6 +7,7 @@
 #include "SysColors.h"
 
 #include <QApplication>
+#include <QLayout>
 #include <QPointer>
 #include <QScreen>
 #include <QWidget>
@@ -21,15 +22,21 @@ bool TColorDialog::execute(QWidget *owner)
     ColourDialogWindow picker(colorToRgb(m_color, owner ? owner->palette() : QPalette()), m_customColors,
                        owner);
 
-    // Centred across the owner's monitor, a third of the free height down.
+    // Centred across the owner's monitor, a third of the free height down,
+    // frame included. The dialog's frame is not known before it is shown, so
+    // it is taken to be the owner's: the same window manager draws both.
     const QScreen *screen = owner ? owner->screen() : QGuiApplication::primaryScreen();
     if (screen) {
         const QRect free = screen->availableGeometry();
         picker.ensurePolished(); // the style's metrics settle the size
-        picker.adjustSize();
-        const QSize size = picker.size();
-        picker.move(free.x() + (free.width() - size.width()) / 2,
-                    free.y() + (free.height() - size.height()) / 3);
+        picker.layout()->activate();
+        QSize size = picker.size();
+        if (owner) {
+            const QRect frame = owner->frameGeometry(), client = owner->geometry();
+            size += frame.size() - client.size();
+        }
+        // move() places the frame's corner
+        picker.move(free.x() + (free.width() - size.width()) / 2, free.y() + (free.height() - size.height()) / 3);
     }
 
     // Not every platform hands focus back when a modal window closes.

@@ -3,6 +3,10 @@
 
 #include "ValueStrip.h"
 
+#include "ColourDialogAccessible.h"
+#include "Frame.h"
+
+#include <QAccessible>
 #include <QColor>
 #include <QKeyEvent>
 #include <QPainter>
@@ -13,43 +17,53 @@ namespace colordialog {
 
 ValueStrip::ValueStrip(QWidget *parent) : QWidget(parent)
 {
+    installAccessibility();
     setFocusPolicy(Qt::StrongFocus);
     setMinimumSize(ValueStrip::sizeHint());
-    setAccessibleName(QStringLiteral("Value"));
+    setAccessibleName(tr("Value slider"));
 }
 
 void ValueStrip::setColour(int hue, int saturation, int value)
 {
     m_hue = hue;
     m_saturation = saturation;
-    m_value = value;
+    if (value != m_value) {
+        m_value = value;
+        QAccessibleValueChangeEvent event(this, value);
+        QAccessible::updateAccessibility(&event);
+    }
     update();
+}
+
+void ValueStrip::choose(int value)
+{
+    setColour(m_hue, m_saturation, value);
+    emit moved(value);
 }
 
 void ValueStrip::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
-    const QRect s = strip();
+    const QRect s = stripRect();
     QLinearGradient g(s.topLeft(), s.bottomLeft());
     g.setColorAt(0, QColor::fromHsv(m_hue, m_saturation, 255));
     g.setColorAt(1, Qt::black);
     p.fillRect(s, g);
-    p.setPen(palette().color(hasFocus() ? QPalette::Highlight : QPalette::Dark));
-    p.drawRect(s.adjusted(-1, -1, 0, 0));
-    const int y = s.top() + (255 - m_value) * (s.height() - 1) / 255;
+    drawFrame(p, s, palette().color(hasFocus() ? QPalette::Highlight : QPalette::Dark));
+    const qreal y = s.top() + (255 - m_value) * (s.height() - 1) / 255.0 + 0.5;
+    const qreal left = s.right() + 2.0, right = left + arrowWidth;
     p.setRenderHint(QPainter::Antialiasing);
     p.setBrush(palette().color(QPalette::WindowText));
     p.setPen(Qt::NoPen);
-    const QPointF arrow[] = {{s.right() + 2.0, y + 0.5}, {s.right() + 8.0, y - 4.5}, {s.right() + 8.0, y + 5.5}};
+    const QPointF arrow[] = {{left, y}, {right, y - 5}, {right, y + 5}};
     p.drawPolygon(arrow, 3);
 }
 
 void ValueStrip::pickAt(int y)
 {
-    const QRect s = strip();
-    m_value = 255 - std::clamp(y - s.top(), 0, s.height() - 1) * 255 / std::max(1, s.height() - 1);
-    update();
-    emit moved(m_value);
+    const QRect s = stripRect();
+    const int h = std::max(1, s.height() - 1);
+    choose(255 - (std::clamp(y - s.top(), 0, s.height() - 1) * 255 + h / 2) / h);
 }
 
 void ValueStrip::mousePressEvent(QMouseEvent *event) { pickAt(event->position().toPoint().y()); }
@@ -67,9 +81,7 @@ void ValueStrip::keyPressEvent(QKeyEvent *event)
     case Qt::Key_End: v = 0; break;
     default: QWidget::keyPressEvent(event); return;
     }
-    m_value = v;
-    update();
-    emit moved(v);
+    choose(v);
 }
 
 } // namespace colordialog

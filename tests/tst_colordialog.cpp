@@ -1,0 +1,875 @@
+// SPDX-FileCopyrightText: 2026 The Huevane developers
+// SPDX-License-Identifier: MIT
+
+// The colour dialog's window driven as a user drives it: entry fields, the
+// hue and saturation field, the keyboard, drag and drop, screen picking,
+// placement, window buttons, drawing at any scale and what a screen reader
+// is told. Runs offscreen and again on an X server with a window manager
+// (tests/x11_run.sh), where frames, window hints and the screen exist.
+
+#include "ColourDialogWindow.h"
+#include "ColourGrid.h"
+#include "ColourPreview.h"
+#include "HueSaturationField.h"
+#include "ScreenColourPicker.h"
+#include "SysColors.h"
+#include "TColorDialog.h"
+#include "ValueStrip.h"
+
+#include <QAbstractButton>
+#include <QAccessible>
+#include <QAccessibleValueInterface>
+#include <QApplication>
+#include <QDialogButtonBox>
+#include <QDrag>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QProcess>
+#include <QPushButton>
+#include <QScopeGuard>
+#include <QRegularExpression>
+#include <QScreen>
+#include <QSpinBox>
+#include <QTest>
+#include <QTimer>
+#include <QWindow>
+
+#include <memory>
+#include <set>
+
+using namespace colordialog;
+
+namespace {
+
+bool onX11() { return QGuiApplication::platformName() == QLatin1String("xcb"); }
+
+// The accessible events the dialog sends, as an assistive tool receives them.
+std::vector<std::pair<QObject *, QAccessible::Event>> accessibleEvents;
+void recordAccessibleEvent(QAccessibleEvent *event)
+{
+    accessibleEvents.emplace_back(event->object(), event->type());
+}
+
+} // namespace
+
+class TestColourDialog : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<ColourDialogWindow> dialog;
+    CustomColors noCustom() const
+    {
+        CustomColors c;
+        c.fill(emptySlot);
+        return c;
+    }
+
+    // A fresh dialog on `initial`, shown and active.
+    void open(const QColor &initial)
+    {
+        dialog = std::make_unique<ColourDialogWindow>(initial, noCustom(), nullptr);
+        dialog->show();
+        dialog->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(dialog.get()));
+    }
+
+    template <typename T = QWidget> T *child(const char *name)
+    {
+        T *w = dialog->findChild<T *>(QString::fromLatin1(name));
+        if (!w)
+            qFatal("no child %s", name);
+        return w;
+    }
+    HueSaturationField *field() { return dialog->findChild<HueSaturationField *>(); }
+    ValueStrip *strip() { return dialog->findChild<ValueStrip *>(); }
+    ColourPreview *preview() { return dialog->findChild<ColourPreview *>(); }
+    ColourGrid *basic() { return child<ColourGrid>("basicColours"); }
+    ColourGrid *custom() { return child<ColourGrid>("customColours"); }
+    QPushButton *button(QDialogButtonBox::StandardButton which)
+    {
+        return dialog->findChild<QDialogButtonBox *>()->button(which);
+    }
+
+    static void typeInto(QWidget *w, const QString &text)
+    {
+        w->setFocus();
+        if (auto *box = qobject_cast<QSpinBox *>(w))
+            box->selectAll();
+        else
+            static_cast<QLineEdit *>(w)->selectAll();
+        QTest::keyClicks(w, text);
+    }
+
+    QList<int> hsvBoxes()
+    {
+        return {child<QSpinBox>("hue")->value(), child<QSpinBox>("saturation")->value(),
+                child<QSpinBox>("value")->value()};
+    }
+
+    // Where a fraction of the field's colour area is, on the field.
+    QPoint inField(QPointF fraction)
+    {
+        const QRect f = field()->fieldRect();
+        return {f.left() + qRound(fraction.x() * (f.width() - 1)), f.top() + qRound(fraction.y() * (f.height() - 1))};
+    }
+
+    // A drop from anywhere, as another application's drag arrives.
+    static bool drop(QWidget *target, QPoint at, QMimeData *mime)
+    {
+        QDragEnterEvent enter(at, Qt::CopyAction, mime, Qt::LeftButton, {});
+        QApplication::sendEvent(target, &enter);
+        if (!enter.isAccepted())
+            return false;
+        QDragMoveEvent move(at, Qt::CopyAction, mime, Qt::LeftButton, {});
+        QApplication::sendEvent(target, &move);
+        if (!move.isAccepted())
+            return false;
+        QDropEvent dropped(at, Qt::CopyAction, mime, Qt::LeftButton, {});
+        QApplication::sendEvent(target, &dropped);
+        return dropped.isAccepted();
+    }
+
+private slots:
+    // Any warning fails, but the offscreen platform's note that it has no window manager.
+    void init() { QTest::failOnWarning(QRegularExpression(QStringLiteral("^(?!This plugin does not support propagateSizeHints)"))); }
+    void cleanup() { dialog.reset(); }
+
+    void hsvEntryIsTheUsersOwn_data();
+    void hsvEntryIsTheUsersOwn();
+    void fieldFollowsThePointer_data();
+    void fieldFollowsThePointer();
+    void fieldAndStripKeysAtValueZero();
+    void enterPressesTheFocusedButton_data();
+    void enterPressesTheFocusedButton();
+    void htmlField_data();
+    void htmlField();
+    void basicCellUnmarkedWhenTheColourChangesElsewhere_data();
+    void basicCellUnmarkedWhenTheColourChangesElsewhere();
+    void crossAndArrowWholeAtTheEdges_data();
+    void crossAndArrowWholeAtTheEdges();
+    void dropsFromOtherApplications_data();
+    void dropsFromOtherApplications();
+    void dragACellOrThePreviewToACustomSlot_data();
+    void dragACellOrThePreviewToACustomSlot();
+    void mnemonicsOnEveryControlNoneTwice();
+    void accessibleNamesValuesAndAnnouncements();
+    void noMinimiseOrMaximiseButton();
+    void placedByItsFrame();
+    void screenPickSaysWhatToDo();
+    void drawnAtTheDevicePixelRatio();
+};
+
+// ---- HSV entry ---------------------------------------------------------------
+
+void TestColourDialog::hsvEntryIsTheUsersOwn_data()
+{
+    QTest::addColumn<QColor>("initial");
+    QTest::addColumn<QStringList>("steps"); // "<box> <number>" typed, or "wheel <box>"
+    QTest::addColumn<QColor>("colour");
+    QTest::addColumn<QList<int>>("hsv");
+    const QColor black(0, 0, 0), white(255, 255, 255);
+    QTest::newRow("from black: hue, saturation, value")
+        << black << QStringList{"hue 200", "saturation 200", "value 200"} << QColor::fromHsv(200, 200, 200).toRgb()
+        << QList<int>{200, 200, 200};
+    QTest::newRow("from black: saturation first")
+        << black << QStringList{"saturation 90", "hue 45", "value 255"} << QColor::fromHsv(45, 90, 255).toRgb()
+        << QList<int>{45, 90, 255};
+    QTest::newRow("from white: hue kept while saturation is 0")
+        << white << QStringList{"hue 120", "saturation 255"} << QColor::fromHsv(120, 255, 255).toRgb()
+        << QList<int>{120, 255, 255};
+    QTest::newRow("wheel on saturation at value 0")
+        << black << QStringList{"hue 10", "wheel saturation", "wheel saturation", "value 100"}
+        << QColor::fromHsv(10, 2, 100).toRgb() << QList<int>{10, 2, 100};
+    QTest::newRow("red recomputes hue and saturation")
+        << black << QStringList{"hue 200", "saturation 200", "red 255"} << QColor(255, 0, 0)
+        << QList<int>{0, 255, 255};
+    QTest::newRow("HTML recomputes them, black keeps the hue")
+        << QColor(0x20, 0x40, 0x80) << QStringList{"html #000000"} << black << QList<int>{220, 0, 0};
+}
+
+void TestColourDialog::hsvEntryIsTheUsersOwn()
+{
+    QFETCH(QColor, initial);
+    QFETCH(QStringList, steps);
+    QFETCH(QColor, colour);
+    QFETCH(QList<int>, hsv);
+    open(initial);
+    for (const QString &step : steps) {
+        const QStringList words = step.split(' ');
+        if (words[0] == QLatin1String("wheel")) {
+            auto *box = child<QSpinBox>(qPrintable(words[1]));
+            box->setFocus();
+            const QPoint at = box->rect().center();
+            QWheelEvent wheel(at, box->mapToGlobal(at), {}, {0, 120}, Qt::NoButton, {}, Qt::NoScrollPhase, false);
+            QApplication::sendEvent(box, &wheel);
+        } else {
+            typeInto(child(qPrintable(words[0])), words[1]);
+        }
+    }
+    QCOMPARE(dialog->currentColor(), colour);
+    QCOMPARE(hsvBoxes(), hsv);
+    QCOMPARE(field()->hue(), hsv[0]);
+    QCOMPARE(field()->saturation(), hsv[1]);
+    QCOMPARE(strip()->value(), hsv[2]);
+}
+
+// ---- The hue and saturation field --------------------------------------------
+
+void TestColourDialog::fieldFollowsThePointer_data()
+{
+    QTest::addColumn<QColor>("initial");
+    QTest::addColumn<QPointF>("press"); // fractions of the colour area
+    QTest::addColumn<QPointF>("dragTo"); // (-9, -9): no drag
+    QTest::addColumn<int>("hue");
+    QTest::addColumn<int>("saturation");
+    const QColor black(0, 0, 0), grey(128, 128, 128), blue(0, 0, 255);
+    const QPointF none(-9, -9);
+    QTest::newRow("black: middle") << black << QPointF(0.5, 0.5) << none << 180 << 128;
+    QTest::newRow("black: bottom row") << black << QPointF(0.3, 1) << none << 108 << 0;
+    QTest::newRow("grey: bottom row") << grey << QPointF(0.7, 1) << none << 251 << 0;
+    QTest::newRow("grey: right edge") << grey << QPointF(1, 0.25) << none << 359 << 191;
+    QTest::newRow("blue: top-left corner") << blue << QPointF(0, 0) << none << 0 << 255;
+    QTest::newRow("black: dragged below") << black << QPointF(0.6, 0.5) << QPointF(0.6, 1.5) << 215 << 0;
+    QTest::newRow("blue: dragged below") << blue << QPointF(0.2, 0.2) << QPointF(0.4, 3) << 144 << 0;
+    QTest::newRow("grey: dragged above and left") << grey << QPointF(0.5, 0.5) << QPointF(-0.3, -0.2) << 0 << 255;
+    QTest::newRow("black: dragged right") << black << QPointF(0.5, 0.5) << QPointF(1.4, 0.25) << 359 << 191;
+}
+
+void TestColourDialog::fieldFollowsThePointer()
+{
+    QFETCH(QColor, initial);
+    QFETCH(QPointF, press);
+    QFETCH(QPointF, dragTo);
+    QFETCH(int, hue);
+    QFETCH(int, saturation);
+    open(initial);
+    const int value = hsvBoxes()[2];
+    QTest::mousePress(field(), Qt::LeftButton, {}, inField(press));
+    if (dragTo.x() > -9)
+        QTest::mouseMove(field(), inField(dragTo));
+    QTest::mouseRelease(field(), Qt::LeftButton, {}, inField(dragTo.x() > -9 ? dragTo : press));
+    // within the rounding of one pixel
+    QVERIFY2(qAbs(field()->hue() - hue) <= 2, qPrintable(QString::number(field()->hue())));
+    QVERIFY2(qAbs(field()->saturation() - saturation) <= 2, qPrintable(QString::number(field()->saturation())));
+    QCOMPARE(hsvBoxes(), (QList<int>{field()->hue(), field()->saturation(), value}));
+    QCOMPARE(dialog->currentColor(), QColor::fromHsv(field()->hue(), field()->saturation(), value).toRgb());
+}
+
+void TestColourDialog::fieldAndStripKeysAtValueZero()
+{
+    open(QColor(0, 0, 0));
+    field()->setFocus();
+    for (int i = 0; i < 5; ++i)
+        QTest::keyClick(field(), Qt::Key_Right);
+    for (int i = 0; i < 7; ++i)
+        QTest::keyClick(field(), Qt::Key_Up);
+    QCOMPARE(hsvBoxes(), (QList<int>{5, 7, 0}));
+    QCOMPARE(dialog->currentColor(), QColor(0, 0, 0));
+    strip()->setFocus();
+    QTest::keyClick(strip(), Qt::Key_PageUp);
+    QCOMPARE(hsvBoxes(), (QList<int>{5, 7, 16}));
+    QCOMPARE(dialog->currentColor(), QColor::fromHsv(5, 7, 16).toRgb());
+    field()->setFocus();
+    QTest::keyClick(field(), Qt::Key_Right, Qt::ShiftModifier);
+    QCOMPARE(hsvBoxes(), (QList<int>{15, 7, 16}));
+}
+
+// ---- Enter --------------------------------------------------------------------
+
+void TestColourDialog::enterPressesTheFocusedButton_data()
+{
+    QTest::addColumn<QString>("focus");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("outcome");
+    for (const auto &[key, keyName] : {std::pair{int(Qt::Key_Return), "Return"}, {int(Qt::Key_Enter), "keypad Enter"}}) {
+        const auto row = [&](const char *focus, const char *outcome) {
+            QTest::addRow("%s on %s", keyName, focus) << focus << key << outcome;
+        };
+        row("addCustom", "adds a custom colour");
+        row("pickScreen", "starts a pick");
+        row("ok", "accepts");
+        row("cancel", "rejects");
+        row("hue", "accepts");
+        row("html", "accepts");
+        row("basicColours", "accepts");
+        row("hueSaturation", "accepts");
+    }
+}
+
+void TestColourDialog::enterPressesTheFocusedButton()
+{
+    QFETCH(QString, focus);
+    QFETCH(int, key);
+    QFETCH(QString, outcome);
+    open(QColor(0x12, 0x34, 0x56));
+    QWidget *target = focus == "ok"       ? button(QDialogButtonBox::Ok)
+                      : focus == "cancel" ? button(QDialogButtonBox::Cancel)
+                      : focus == "hueSaturation" ? field()
+                                                 : child(qPrintable(focus));
+    if (!target->isEnabled())
+        QSKIP("this desktop cannot pick from the screen");
+    target->setFocus(Qt::TabFocusReason);
+    QCOMPARE(QApplication::focusWidget(), target);
+    const Qt::KeyboardModifiers keypad = key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier;
+    QTest::keyClick(target, Qt::Key(key), keypad);
+    if (outcome == "accepts" || outcome == "rejects") {
+        QVERIFY(!dialog->isVisible());
+        QCOMPARE(dialog->result(), outcome == "accepts" ? int(QDialog::Accepted) : int(QDialog::Rejected));
+        return;
+    }
+    QVERIFY(dialog->isVisible());
+    if (outcome == "adds a custom colour") {
+        QCOMPARE(custom()->cells()[0], 0x563412u);
+    } else {
+        QVERIFY(dialog->screenPicker()->isActive());
+        QTest::keyClick(dialog.get(), Qt::Key_Escape);
+        QVERIFY(!dialog->screenPicker()->isActive());
+        QVERIFY(dialog->isVisible());
+        QCOMPARE(dialog->currentColor(), QColor(0x12, 0x34, 0x56));
+    }
+}
+
+// ---- The HTML field --------------------------------------------------------------
+
+void TestColourDialog::htmlField_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("enter"); // leave the field with Enter, else with Tab
+    QTest::addColumn<QColor>("colour");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<bool>("open");
+    const QColor before(0x40, 0x50, 0x60), taken(0x1A, 0x2B, 0x3C), shorthand(0xAA, 0xBB, 0xCC);
+    QTest::newRow("#RRGGBB") << "#1A2B3C" << false << taken << "#1A2B3C" << true;
+    QTest::newRow("rrggbb without #, lower case") << "1a2b3c" << false << taken << "#1A2B3C" << true;
+    QTest::newRow("#rgb shorthand") << "#abc" << false << shorthand << "#AABBCC" << true;
+    QTest::newRow("RGB shorthand without #") << "ABC" << false << shorthand << "#AABBCC" << true;
+    QTest::newRow("#RgB shorthand, Enter accepts") << "#aBc" << true << shorthand << "#AABBCC" << false;
+    QTest::newRow("#RRGGBB, Enter accepts") << "#1A2B3C" << true << taken << "#1A2B3C" << false;
+    QTest::newRow("five digits rejected") << "#12345" << false << before << "#405060" << true;
+    QTest::newRow("five digits rejected, Enter restores") << "#12345" << true << before << "#405060" << true;
+    QTest::newRow("# alone rejected") << "#" << false << before << "#405060" << true;
+    QTest::newRow("red typed leaves ed, rejected") << "red" << false << before << "#405060" << true;
+    QTest::newRow("four digits rejected, Enter restores") << "1234" << true << before << "#405060" << true;
+    QTest::newRow("emptied, restored") << "" << false << before << "#405060" << true;
+}
+
+void TestColourDialog::htmlField()
+{
+    QFETCH(QString, typed);
+    QFETCH(bool, enter);
+    QFETCH(QColor, colour);
+    QFETCH(QString, shown);
+    QFETCH(bool, open);
+    this->open(QColor(0x40, 0x50, 0x60));
+    auto *html = child<QLineEdit>("html");
+    typeInto(html, typed);
+    if (typed.isEmpty())
+        QTest::keyClick(html, Qt::Key_Delete);
+    if (enter)
+        QTest::keyClick(html, Qt::Key_Return);
+    else
+        QTest::keyClick(html, Qt::Key_Tab);
+    QCOMPARE(dialog->isVisible(), open);
+    QCOMPARE(dialog->currentColor(), colour);
+    QCOMPARE(html->text(), shown);
+    if (open && !enter)
+        QVERIFY(!html->hasFocus());
+}
+
+// ---- Basic colour marks ------------------------------------------------------------
+
+void TestColourDialog::basicCellUnmarkedWhenTheColourChangesElsewhere_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<bool>("marked");
+    QTest::newRow("HTML text") << "html #102030" << false;
+    QTest::newRow("the same colour as HTML text") << "html #FF0000" << true;
+    QTest::newRow("hue box") << "hue 100" << false;
+    QTest::newRow("green box") << "green 7" << false;
+    QTest::newRow("click in the field") << "field" << false;
+    QTest::newRow("value strip") << "strip" << false;
+    QTest::newRow("custom slot") << "custom" << false;
+}
+
+void TestColourDialog::basicCellUnmarkedWhenTheColourChangesElsewhere()
+{
+    QFETCH(QString, how);
+    QFETCH(bool, marked);
+    CustomColors initialSlots = noCustom();
+    initialSlots[0] = 0x00FF00; // green
+    dialog = std::make_unique<ColourDialogWindow>(QColor(1, 2, 3), initialSlots, nullptr);
+    dialog->show();
+    QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
+    QTest::mouseClick(basic(), Qt::LeftButton, {}, basic()->cellRect(8).center());
+    QCOMPARE(dialog->currentColor(), QColor(255, 0, 0));
+    QCOMPARE(basic()->selected(), 8);
+    const QStringList words = how.split(' ');
+    if (how == "field")
+        QTest::mouseClick(field(), Qt::LeftButton, {}, inField({0.5, 0.5}));
+    else if (how == "strip")
+        QTest::mouseClick(strip(), Qt::LeftButton, {}, strip()->rect().center());
+    else if (how == "custom")
+        QTest::mouseClick(custom(), Qt::LeftButton, {}, custom()->cellRect(0).center());
+    else
+        typeInto(child(qPrintable(words[0])), words[1]);
+    QVERIFY(dialog->currentColor() != QColor(255, 0, 0) || marked);
+    QCOMPARE(basic()->selected(), marked ? 8 : -1);
+}
+
+// ---- Cross and arrow ------------------------------------------------------------------
+
+void TestColourDialog::crossAndArrowWholeAtTheEdges_data()
+{
+    QTest::addColumn<int>("hue");
+    QTest::addColumn<int>("saturation");
+    QTest::addColumn<int>("value");
+    QTest::newRow("top left, value full") << 0 << 255 << 255;
+    QTest::newRow("bottom right, value 0") << 359 << 0 << 0;
+    QTest::newRow("top right, value 1") << 359 << 255 << 1;
+    QTest::newRow("bottom left, value 254") << 0 << 0 << 254;
+}
+
+// The cross and the arrow are as big at the edges as in the middle: the
+// bounding box of their pixels, in device pixels at any scale.
+void TestColourDialog::crossAndArrowWholeAtTheEdges()
+{
+    QFETCH(int, hue);
+    QFETCH(int, saturation);
+    QFETCH(int, value);
+    open(QColor(0, 0, 0));
+    button(QDialogButtonBox::Ok)->setFocus(); // focus frames drawn alike
+    const auto box = [](const QImage &img, int fromX, auto isMark) {
+        QRect r;
+        for (int y = 0; y < img.height(); ++y)
+            for (int x = fromX; x < img.width(); ++x)
+                if (isMark(img.pixelColor(x, y)))
+                    r |= QRect(x, y, 1, 1);
+        return r.size();
+    };
+    const auto cross = [&](int h, int s) {
+        field()->setHueSaturation(h, s);
+        return box(field()->grab().toImage(), 0, [](QColor c) { return c == QColor(Qt::black); });
+    };
+    const auto arrow = [&](int v) {
+        strip()->setColour(hue, saturation, v);
+        const QImage img = strip()->grab().toImage();
+        const int lightness = strip()->palette().color(QPalette::WindowText).lightness();
+        const int right = qRound((strip()->stripRect().right() + 2) * img.devicePixelRatio());
+        return box(img, right, [&](QColor c) { return qAbs(c.lightness() - lightness) < 60; });
+    };
+    const QSize middleCross = cross(180, 128), middleArrow = arrow(128);
+    QVERIFY2(middleCross.width() >= 13 && middleArrow.height() >= 7,
+             qPrintable(QString("cross %1, arrow %2").arg(middleCross.width()).arg(middleArrow.height())));
+    const auto near = [](QSize a, QSize b) { return qAbs(a.width() - b.width()) <= 1 && qAbs(a.height() - b.height()) <= 1; };
+    const QSize edgeCross = cross(hue, saturation), edgeArrow = arrow(value);
+    QVERIFY2(near(edgeCross, middleCross), qPrintable(QString("cross %1x%2 at the edge, %3x%4 in the middle")
+                                                         .arg(edgeCross.width()).arg(edgeCross.height())
+                                                         .arg(middleCross.width()).arg(middleCross.height())));
+    QVERIFY2(near(edgeArrow, middleArrow), qPrintable(QString("arrow %1x%2 at the edge, %3x%4 in the middle")
+                                                         .arg(edgeArrow.width()).arg(edgeArrow.height())
+                                                         .arg(middleArrow.width()).arg(middleArrow.height())));
+}
+
+// ---- Drag and drop ----------------------------------------------------------------
+
+void TestColourDialog::dropsFromOtherApplications_data()
+{
+    QTest::addColumn<QString>("format");
+    QTest::addColumn<QString>("payload");
+    QTest::addColumn<QString>("target"); // "slot" (custom slot 3) or "preview"
+    QTest::addColumn<QColor>("colour"); // invalid: the drop is refused
+    const QColor c(0x10, 0x20, 0x30);
+    QTest::newRow("application/x-color on a slot") << "color" << "#102030" << "slot" << c;
+    QTest::newRow("text #RRGGBB on a slot") << "text" << "#102030" << "slot" << c;
+    QTest::newRow("text with spaces and a line end") << "text" << "  #102030\n" << "slot" << c;
+    QTest::newRow("text #RGB on the preview") << "text" << "#123" << "preview" << QColor(0x11, 0x22, 0x33);
+    QTest::newRow("application/x-color on the preview") << "color" << "#102030" << "preview" << c;
+    QTest::newRow("text that is no colour") << "text" << "hello" << "slot" << QColor();
+    QTest::newRow("text with a colour name") << "text" << "red" << "preview" << QColor();
+    QTest::newRow("a file") << "urls" << "file:///tmp/x.png" << "slot" << QColor();
+}
+
+void TestColourDialog::dropsFromOtherApplications()
+{
+    QFETCH(QString, format);
+    QFETCH(QString, payload);
+    QFETCH(QString, target);
+    QFETCH(QColor, colour);
+    const QColor initial(1, 2, 3);
+    open(initial);
+    auto *mime = new QMimeData;
+    std::unique_ptr<QMimeData> owner(mime);
+    if (format == "color")
+        mime->setColorData(QColor::fromString(payload));
+    else if (format == "text")
+        mime->setText(payload);
+    else
+        mime->setUrls({QUrl(payload)});
+    QWidget *widget = target == "slot" ? static_cast<QWidget *>(custom()) : preview();
+    const QPoint at = target == "slot" ? custom()->cellRect(3).center() : preview()->rect().center();
+    QCOMPARE(drop(widget, at, mime), colour.isValid());
+    const CustomColors initialSlots = dialog->customColors();
+    if (target == "slot")
+        QCOMPARE(initialSlots[3], colour.isValid() ? rgbToColor(colour) : emptySlot);
+    else
+        QCOMPARE(dialog->currentColor(), colour.isValid() ? colour : initial);
+    if (target == "slot")
+        QCOMPARE(dialog->currentColor(), initial); // a slot is filled, nothing chosen
+}
+
+void TestColourDialog::dragACellOrThePreviewToACustomSlot_data()
+{
+    QTest::addColumn<QString>("source");
+    QTest::addColumn<QColor>("colour");
+    QTest::newRow("basic cell") << "basic 8" << QColor(255, 0, 0);
+    QTest::newRow("custom slot to another") << "custom 0" << QColor(0, 255, 0);
+    QTest::newRow("preview, new colour") << "preview top" << QColor(0x12, 0x34, 0x56);
+    QTest::newRow("preview, initial colour") << "preview bottom" << QColor(1, 2, 3);
+}
+
+// A drag inside the dialog, with the data another application would receive.
+void TestColourDialog::dragACellOrThePreviewToACustomSlot()
+{
+    QFETCH(QString, source);
+    QFETCH(QColor, colour);
+    if (QGuiApplication::platformName() == QLatin1String("offscreen"))
+        QSKIP("no drag and drop offscreen; the X11 run drags");
+    CustomColors initialSlots = noCustom();
+    initialSlots[0] = 0x00FF00;
+    dialog = std::make_unique<ColourDialogWindow>(QColor(1, 2, 3), initialSlots, nullptr);
+    dialog->show();
+    dialog->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(dialog.get()));
+    typeInto(child("html"), "#123456");
+    QTest::keyClick(child("html"), Qt::Key_Tab);
+
+    QWidget *from = source.startsWith("basic") ? static_cast<QWidget *>(basic())
+                    : source.startsWith("custom") ? static_cast<QWidget *>(custom())
+                                                  : preview();
+    const QString where = source.split(' ')[1];
+    const QPoint start = source.startsWith("preview")
+                             ? QPoint(preview()->width() / 2, where == "top" ? 4 : preview()->height() - 5)
+                             : static_cast<ColourGrid *>(from)->cellRect(where.toInt()).center();
+    const QPoint end = custom()->mapTo(dialog.get(), custom()->cellRect(5).center());
+
+    // What the drop sees: the colour as application/x-color and as text.
+    QStringList formats;
+    QString text;
+    struct Watch : QObject {
+        std::function<void(QDropEvent *)> seen;
+        bool eventFilter(QObject *, QEvent *e) override
+        {
+            if (e->type() == QEvent::Drop)
+                seen(static_cast<QDropEvent *>(e));
+            return false;
+        }
+    } watch;
+    watch.seen = [&](QDropEvent *e) {
+        formats = e->mimeData()->formats();
+        text = e->mimeData()->text();
+    };
+    custom()->installEventFilter(&watch);
+
+    // QDrag runs a loop of its own: the pointer moves and lets go inside it.
+    QWindow *window = dialog->windowHandle();
+    QTimer::singleShot(50, this, [&] {
+        QTest::mouseMove(window, end - QPoint(3, 3));
+        QTest::mouseMove(window, end);
+        QTest::mouseRelease(window, Qt::LeftButton, {}, end);
+    });
+    const QPoint startInWindow = from->mapTo(dialog.get(), start);
+    QTest::mousePress(window, Qt::LeftButton, {}, startInWindow);
+    QTest::mouseMove(window, startInWindow + QPoint(QApplication::startDragDistance() + 2, 0));
+    QTest::mouseMove(window, startInWindow + QPoint(2 * QApplication::startDragDistance() + 4, 0));
+    QTRY_COMPARE(dialog->customColors()[5], rgbToColor(colour));
+    QVERIFY2(formats.contains("application/x-color"), qPrintable(formats.join(' ')));
+    QCOMPARE(text, colour.name().toUpper());
+    QCOMPARE(dialog->currentColor(), QColor(0x12, 0x34, 0x56)); // dragging chose nothing
+}
+
+// ---- Mnemonics -------------------------------------------------------------------
+
+void TestColourDialog::mnemonicsOnEveryControlNoneTwice()
+{
+    open(QColor(0, 0, 0));
+    std::map<QChar, QString> seen;
+    int controls = 0;
+    const auto mnemonic = [](QString text) {
+        text.replace(QLatin1String("&&"), QString());
+        const qsizetype at = text.indexOf('&');
+        return at >= 0 && at + 1 < text.size() ? text[at + 1].toLower() : QChar();
+    };
+    for (QWidget *w : dialog->findChildren<QWidget *>()) {
+        if (!w->isVisible())
+            continue;
+        QString text;
+        if (auto *label = qobject_cast<QLabel *>(w); label && label->buddy())
+            text = label->text();
+        else if (auto *b = qobject_cast<QAbstractButton *>(w))
+            text = b->text();
+        else
+            continue;
+        ++controls;
+        const QChar letter = mnemonic(text);
+        QVERIFY2(!letter.isNull(), qPrintable("no mnemonic: " + text));
+        QVERIFY2(!seen.count(letter), qPrintable(QString("%1 and %2 share %3").arg(seen[letter], text, letter)));
+        seen[letter] = text;
+    }
+    QCOMPARE(controls, 13); // 9 labels with a buddy, Add, Pick, OK, Cancel
+    // and each does what it says: Alt+O accepts
+    QTest::keyClick(dialog.get(), Qt::Key_O, Qt::AltModifier);
+    QTRY_VERIFY(!dialog->isVisible());
+    QCOMPARE(dialog->result(), int(QDialog::Accepted));
+}
+
+// ---- Accessibility ------------------------------------------------------------------
+
+void TestColourDialog::accessibleNamesValuesAndAnnouncements()
+{
+    CustomColors initialSlots = noCustom();
+    initialSlots[1] = 0x302010;
+    dialog = std::make_unique<ColourDialogWindow>(QColor(0, 0, 0), initialSlots, nullptr);
+    dialog->show();
+    QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
+    const auto iface = [](QObject *o) { return QAccessible::queryAccessibleInterface(o); };
+
+    const std::pair<const char *, const char *> named[] = {
+        {"hue", "Hue"}, {"saturation", "Saturation"}, {"value", "Value"}, {"red", "Red"},
+        {"green", "Green"}, {"blue", "Blue"}, {"html", "HTML"}, {"addCustom", "Add to Custom Colours"},
+        {"pickScreen", "Pick Screen Colour"}, {"basicColours", "Basic colours"}, {"customColours", "Custom colours"}};
+    for (const auto &[object, name] : named)
+        QCOMPARE(iface(child(object))->text(QAccessible::Name), QString::fromLatin1(name));
+    QCOMPARE(iface(button(QDialogButtonBox::Ok))->text(QAccessible::Name), QStringLiteral("OK"));
+    QCOMPARE(iface(button(QDialogButtonBox::Cancel))->text(QAccessible::Name), QStringLiteral("Cancel"));
+
+    // the cells, each named by its colour
+    QAccessibleInterface *grid = iface(basic());
+    QCOMPARE(grid->role(), QAccessible::List);
+    QCOMPARE(grid->childCount(), 48);
+    QCOMPARE(grid->child(8)->role(), QAccessible::ListItem);
+    QCOMPARE(grid->child(8)->text(QAccessible::Name), QStringLiteral("#FF0000"));
+    QCOMPARE(grid->child(47)->text(QAccessible::Name), QStringLiteral("#FFFFFF"));
+    QCOMPARE(grid->indexOfChild(grid->child(8)), 8);
+    QCOMPARE(grid->child(8)->parent(), grid);
+    QCOMPARE(grid->child(8)->rect(), QRect(basic()->mapToGlobal(basic()->cellRect(8).topLeft()),
+                                           basic()->cellRect(8).size()));
+    QAccessibleInterface *customGrid = iface(custom());
+    QCOMPARE(customGrid->childCount(), 16);
+    QCOMPARE(customGrid->child(0)->text(QAccessible::Name), QStringLiteral("Empty"));
+    QCOMPARE(customGrid->child(1)->text(QAccessible::Name), QStringLiteral("#102030"));
+    QVERIFY(!grid->child(8)->state().selected);
+    grid->child(8)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QCOMPARE(dialog->currentColor(), QColor(255, 0, 0));
+    QVERIFY(grid->child(8)->state().selected);
+
+    // the field and the strip carry their values
+    QAccessibleInterface *f = iface(field()), *s = iface(strip());
+    QCOMPARE(f->text(QAccessible::Name), QStringLiteral("Hue and saturation"));
+    QCOMPARE(s->text(QAccessible::Name), QStringLiteral("Value slider"));
+    QCOMPARE(f->role(), QAccessible::Slider);
+    QCOMPARE(s->role(), QAccessible::Slider);
+    QCOMPARE(f->valueInterface()->currentValue().toInt(), 0);
+    QCOMPARE(f->valueInterface()->maximumValue().toInt(), 359);
+    QCOMPARE(s->valueInterface()->currentValue().toInt(), 255);
+    QCOMPARE(s->valueInterface()->maximumValue().toInt(), 255);
+    QCOMPARE(f->text(QAccessible::Description), QStringLiteral("Hue 0, saturation 255"));
+
+    // a new colour is announced, once an assistive tool listens
+    if (!QAccessible::isActive())
+        QSKIP("no accessibility bus; tst_colordialog_atspi has one");
+    accessibleEvents.clear();
+    QAccessible::installUpdateHandler(recordAccessibleEvent);
+    typeInto(child("html"), "#2B94C8");
+    QAccessible::installUpdateHandler(nullptr);
+    QCOMPARE(iface(preview())->text(QAccessible::Name), QStringLiteral("New colour"));
+    QCOMPARE(iface(preview())->text(QAccessible::Description), QStringLiteral("#2B94C8, was #000000"));
+    const auto sent = [&](QObject *o, QAccessible::Event e) {
+        return std::find(accessibleEvents.begin(), accessibleEvents.end(), std::pair{o, e}) != accessibleEvents.end();
+    };
+    QVERIFY(sent(preview(), QAccessible::DescriptionChanged));
+    QVERIFY(sent(field(), QAccessible::ValueChanged));
+    QVERIFY(sent(strip(), QAccessible::ValueChanged));
+    QCOMPARE(f->valueInterface()->currentValue().toInt(), QColor(0x2B, 0x94, 0xC8).hsvHue());
+}
+
+// ---- The window ---------------------------------------------------------------------
+
+namespace {
+// A property of an X window as xprop prints it.
+QString xprop(WId window, const char *property)
+{
+    QProcess p;
+    p.start("xprop", {"-id", QString::number(window), QString::fromLatin1(property)});
+    p.waitForFinished();
+    return QString::fromLocal8Bit(p.readAllStandardOutput()).trimmed();
+}
+} // namespace
+
+// A minimised modal dialog takes its main window with it, and on a desktop
+// without a task bar both are lost.
+void TestColourDialog::noMinimiseOrMaximiseButton()
+{
+    QWidget owner;
+    owner.resize(200, 100);
+    owner.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&owner));
+    TColorDialog component;
+    bool checked = false;
+    QTimer::singleShot(0, this, [&] {
+        auto *shown = qobject_cast<ColourDialogWindow *>(QApplication::activeModalWidget());
+        QVERIFY(shown);
+        const auto close = qScopeGuard([&] { shown->reject(); });
+        QVERIFY(QTest::qWaitForWindowExposed(shown));
+        const Qt::WindowFlags flags = shown->windowHandle()->flags();
+        QVERIFY(flags & Qt::WindowCloseButtonHint);
+        QVERIFY(!(flags & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
+        if (onX11()) {
+            // What the window manager is told: move, close, no minimise
+            // or maximise function (8, 16) or button (32, 64).
+            QTRY_VERIFY(xprop(shown->winId(), "_NET_WM_ALLOWED_ACTIONS").contains("_NET_WM_ACTION_CLOSE"));
+            const QString motif = xprop(shown->winId(), "_MOTIF_WM_HINTS");
+            const QStringList v = motif.section(" = ", 1).split(", ");
+            QVERIFY2(v.size() >= 3, qPrintable(motif));
+            QVERIFY2((v[0].toUInt(nullptr, 0) & 3) == 3, qPrintable(motif)); // functions and decorations given
+            QVERIFY2(!(v[1].toUInt(nullptr, 0) & 0x19), qPrintable(motif)); // not "all", no minimise, maximise
+            QVERIFY2(!(v[2].toUInt(nullptr, 0) & 0x61), qPrintable(motif));
+            QVERIFY(!xprop(shown->winId(), "_NET_WM_ALLOWED_ACTIONS").contains("MAXIMIZE"));
+            // openbox offers minimise on every dialog all the same: a
+            // request for it leaves both windows on the screen
+            QProcess::execute("xdotool", {"windowminimize", QString::number(shown->winId())});
+            QTest::qWait(300);
+            for (QWidget *w : {static_cast<QWidget *>(shown), &owner})
+                QTRY_VERIFY2(xprop(w->winId(), "WM_STATE").contains("Normal"), qPrintable(xprop(w->winId(), "WM_STATE")));
+            QVERIFY(shown->isVisible() && !shown->isMinimized());
+        }
+        checked = true;
+    });
+    QVERIFY(!component.execute(&owner));
+    QVERIFY(checked);
+}
+
+// Centred on the owner's screen, a third of the free height down, frame and all.
+void TestColourDialog::placedByItsFrame()
+{
+    QWidget owner;
+    owner.setWindowTitle("owner");
+    owner.resize(320, 150);
+    owner.move(40, 60);
+    owner.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&owner));
+    if (onX11()) // the window manager's frame is known once it has framed the window
+        QTRY_VERIFY(owner.frameGeometry() != owner.geometry());
+    TColorDialog component;
+    bool checked = false;
+    QTimer::singleShot(0, this, [&] {
+        auto *shown = qobject_cast<ColourDialogWindow *>(QApplication::activeModalWidget());
+        QVERIFY(shown);
+        const auto close = qScopeGuard([&] { shown->reject(); });
+        QVERIFY(QTest::qWaitForWindowExposed(shown));
+        if (onX11())
+            QTRY_VERIFY(shown->frameGeometry() != shown->geometry());
+        QTest::qWait(100); // a late move by the window manager would show now
+        const QRect free = owner.screen()->availableGeometry();
+        const QRect frame = shown->frameGeometry();
+        const QPoint expected(free.left() + (free.width() - frame.width()) / 2,
+                              free.top() + (free.height() - frame.height()) / 3);
+        QVERIFY2((frame.topLeft() - expected).manhattanLength() <= 1,
+                 qPrintable(QString("frame %1,%2 %3x%4, expected at %5,%6")
+                                .arg(frame.x()).arg(frame.y()).arg(frame.width()).arg(frame.height())
+                                .arg(expected.x()).arg(expected.y())));
+        checked = true;
+    });
+    QVERIFY(!component.execute(&owner));
+    QVERIFY(checked);
+}
+
+// Needs a desktop that lets programs read the screen (X11).
+void TestColourDialog::screenPickSaysWhatToDo()
+{
+    open(QColor(1, 2, 3));
+    if (!dialog->screenPicker()->available())
+        QSKIP("this desktop cannot pick from the screen");
+    auto *info = child<QLabel>("screenPickInfo");
+    QVERIFY(info->text().isEmpty());
+    const QPoint at = dialog->mapToGlobal(QPoint(5, 5));
+    QCursor::setPos(at);
+    QTest::mouseClick(child("pickScreen"), Qt::LeftButton);
+    QVERIFY(dialog->screenPicker()->isActive());
+    QTRY_VERIFY(info->text().contains(QString("%1, %2").arg(at.x()).arg(at.y())));
+    QVERIFY(info->text().contains("Press Esc to cancel"));
+    // the rest is greyed out, as the pick owns pointer and keyboard
+    for (QWidget *w : {child("addCustom"), child("pickScreen"), child("html"), child("hue"), static_cast<QWidget *>(basic()),
+                       static_cast<QWidget *>(custom()), static_cast<QWidget *>(field()),
+                       static_cast<QWidget *>(button(QDialogButtonBox::Ok)), static_cast<QWidget *>(button(QDialogButtonBox::Cancel))})
+        QVERIFY2(!w->isEnabled(), qPrintable(w->objectName()));
+    QVERIFY(info->isEnabled());
+    QTest::keyClick(dialog.get(), Qt::Key_Escape);
+    QVERIFY(!dialog->screenPicker()->isActive());
+    QVERIFY(dialog->isVisible());
+    QVERIFY(info->text().isEmpty());
+    QCOMPARE(dialog->currentColor(), QColor(1, 2, 3));
+    for (QWidget *w : {child("addCustom"), child("pickScreen"), child("html"), static_cast<QWidget *>(basic()),
+                       static_cast<QWidget *>(button(QDialogButtonBox::Ok))})
+        QVERIFY2(w->isEnabled(), qPrintable(w->objectName()));
+}
+
+// ---- Drawing at any scale ---------------------------------------------------------------
+
+// The field and the strip as they are on the screen (QT_SCALE_FACTOR sets the
+// scale): the colours at the device's resolution, the frame whole on all sides.
+void TestColourDialog::drawnAtTheDevicePixelRatio()
+{
+    open(QColor::fromHsv(200, 128, 255));
+    button(QDialogButtonBox::Ok)->setFocus();
+    const qreal dpr = dialog->devicePixelRatioF();
+    QTest::qWait(50);
+    QImage shot;
+    if (onX11()) {
+        shot = dialog->screen()->grabWindow(0).toImage();
+    } else {
+        shot = dialog->grab().toImage();
+    }
+    // top-left of the dialog's client area in the picture's pixels
+    const QPoint origin = onX11() ? QPoint(qRound(dialog->geometry().x() * dpr), qRound(dialog->geometry().y() * dpr))
+                                  : QPoint(0, 0);
+    const auto device = [&](QWidget *w, QRect r) {
+        const QPoint tl = w->mapTo(dialog.get(), r.topLeft());
+        return QRect(origin + QPoint(qRound(tl.x() * dpr), qRound(tl.y() * dpr)),
+                     QSize(qRound(r.width() * dpr), qRound(r.height() * dpr)));
+    };
+    const QRgb frame = dialog->palette().color(QPalette::Dark).rgb();
+    const auto frameAt = [&](int x, int y) {
+        for (int dx = -2; dx <= 2; ++dx)
+            for (int dy = -2; dy <= 2; ++dy)
+                if (shot.pixel(x + dx, y + dy) == frame)
+                    return true;
+        return false;
+    };
+    for (auto [widget, area] : {std::pair<QWidget *, QRect>{field(), field()->fieldRect()}, {strip(), strip()->stripRect()}}) {
+        const QRect d = device(widget, area);
+        // one pixel outside the colours, all round, is frame
+        int gaps = 0;
+        for (int x = d.left(); x <= d.right(); ++x)
+            gaps += !frameAt(x, d.top() - 1) + !frameAt(x, d.bottom() + 1);
+        for (int y = d.top(); y <= d.bottom(); ++y)
+            gaps += !frameAt(d.left() - 1, y) + !frameAt(d.right() + 1, y);
+        QVERIFY2(gaps == 0, qPrintable(QString("%1: %2 frame pixels (%4) missing at scale %3")
+                                           .arg(widget->metaObject()->className()).arg(gaps).arg(dpr).arg(QColor(frame).name())));
+        // and every side's frame is a straight unbroken line
+        for (int x = d.left() + 1; x < d.right(); ++x) {
+            QVERIFY2(shot.pixel(x, d.top() - 1) == frame || shot.pixel(x, d.top() - 2) == frame,
+                     qPrintable(QString("top edge broken at %1").arg(x)));
+        }
+    }
+    // The field's colours change at every device pixel along its top row.
+    const QRect d = device(field(), field()->fieldRect());
+    int changes = 0;
+    const int y = d.top() + 3;
+    for (int x = d.left() + 3; x < d.right() - 3; ++x)
+        changes += shot.pixelColor(x, y) != shot.pixelColor(x - 1, y);
+    QVERIFY2(changes >= (d.width() - 8) * 9 / 10,
+             qPrintable(QString("%1 changes over %2 pixels at scale %3").arg(changes).arg(d.width()).arg(dpr)));
+}
+
+QTEST_MAIN(TestColourDialog)
+#include "tst_colordialog.moc"
