@@ -28,7 +28,7 @@
 
 namespace {
 
-// Device pixels to the window's own and back, on a screen whose corner Qt
+// Device pixels in the window's own, on a screen whose corner Qt
 // keeps where the device has it.
 struct Scale {
     QPoint origin;
@@ -143,7 +143,7 @@ std::optional<QMargins> frameBeforeMapping(QWidget *window)
     do {
         if (auto extents = frameExtents(c, id))
             return extents;
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        std::this_thread::sleep_for(std::chrono::microseconds(500));
     } while (waited.elapsed() < 250);
     return {};
 }
@@ -264,5 +264,7 @@ private:
 
 void keepOnScreen(QWidget *window)
 {
+    if (QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
+        return; // the compositor places every window
     new Keeper(window);
 }
