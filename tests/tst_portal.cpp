@@ -11,7 +11,7 @@
 #include <QApplication>
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
-#include <QDBusInterface>
+#include <QDBusMessage>
 #include <QDBusReply>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -35,7 +35,6 @@ class TestPortal : public FormTest {
     const QString backendName = QStringLiteral("org.freedesktop.impl.portal.desktop.huevanetest");
     QProcess m_backend, m_portal;
     QTemporaryDir m_portalHome;
-    std::unique_ptr<QDBusInterface> m_control;
 
     static bool onBus(const QString &name)
     {
@@ -63,15 +62,24 @@ class TestPortal : public FormTest {
         return QTest::qWaitFor([&] { return onBus(portalName); });
     }
 
+    // Tells the back end what to do next (org.huevane.PortalTest).
+    QDBusMessage control(const QString &method, const QVariantList &arguments = {})
+    {
+        QDBusMessage call = QDBusMessage::createMethodCall(backendName, QStringLiteral("/org/freedesktop/portal/desktop"),
+                                                           QStringLiteral("org.huevane.PortalTest"), method);
+        call.setArguments(arguments);
+        return QDBusConnection::sessionBus().call(call);
+    }
+
     void answer(uint response, const QList<double> &colour, bool hold = false)
     {
-        const QDBusMessage reply = m_control->call(QStringLiteral("Answer"), response, QVariant::fromValue(colour), hold);
+        const QDBusMessage reply = control(QStringLiteral("Answer"), {response, QVariant::fromValue(colour), hold});
         QVERIFY2(reply.type() == QDBusMessage::ReplyMessage, qPrintable(reply.errorMessage()));
     }
 
     QStringList requests()
     {
-        const QDBusReply<QStringList> reply = m_control->call(QStringLiteral("Requests"));
+        const QDBusReply<QStringList> reply = control(QStringLiteral("Requests"));
         return reply.value();
     }
 
@@ -135,8 +143,6 @@ void TestPortal::initTestCase()
     m_backend.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     m_backend.start(QStringLiteral(HUEVANE_PORTAL_TESTS "/backend.py"), {});
     QVERIFY(QTest::qWaitFor([&] { return onBus(backendName); }));
-    m_control = std::make_unique<QDBusInterface>(backendName, QStringLiteral("/org/freedesktop/portal/desktop"),
-                                                 QStringLiteral("org.huevane.PortalTest"));
     QVERIFY(runPortal(QStringLiteral("full")));
 }
 
@@ -209,7 +215,7 @@ void TestPortal::staysUsableWhileThePortalIsBusy()
         QCOMPARE(dialog->currentColor(), QColor(10, 11, 12));
         QCOMPARE(requests().size(), asked + 1);
 
-        m_control->call(QStringLiteral("Release"));
+        control(QStringLiteral("Release"));
         QTRY_VERIFY(!dialog->screenPicker()->isActive());
         QVERIFY(button->isEnabled());
         QCOMPARE(dialog->currentColor(), QColor(10, 11, 12)); // the cancel took nothing back
@@ -229,7 +235,7 @@ void TestPortal::closingTheDialogDuringAPick()
         QTRY_VERIFY(dialog->screenPicker()->isActive());
         dialog->reject();
     }));
-    m_control->call(QStringLiteral("Release")); // the answer finds no dialog
+    control(QStringLiteral("Release")); // the answer finds no dialog
     QTest::qWait(200);
     QCOMPARE(swatch()->brushColor(), before);
 }

@@ -99,8 +99,8 @@ PortalScreenColourPicker::~PortalScreenColourPicker()
         return;
     // The dialog closed during a pick: the desktop may stop showing its picker.
     listen(false);
-    QDBusConnection::sessionBus().call(
-        QDBusMessage::createMethodCall(service, m_request, request, QStringLiteral("Close")), QDBus::NoBlock);
+    QDBusConnection::sessionBus().send(
+        QDBusMessage::createMethodCall(service, m_request, request, QStringLiteral("Close")));
 }
 
 QString PortalScreenColourPicker::usage() const

@@ -3,6 +3,14 @@
 
 # Sourced by the tests that run on Wayland.
 
+# Under AddressSanitizer, a full stack for every allocation: Mesa's EGL,
+# which Qt's Wayland plugin starts, leaks in a driver that is unloaded
+# before the leak check, and only the full stack shows it came from
+# libEGL_mesa (suppressed in tests/lsan.supp).
+if [ -n "${ASAN_OPTIONS:-}" ]; then
+  export ASAN_OPTIONS=$ASAN_OPTIONS:fast_unwind_on_malloc=0
+fi
+
 # Starts headless weston in $XDG_RUNTIME_DIR, loading the closer module
 # given, and waits for its socket; exports WAYLAND_DISPLAY, its pid is in
 # $weston.
