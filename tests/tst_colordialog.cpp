@@ -35,6 +35,7 @@
 #include <QTimer>
 #include <QWindow>
 
+#include <functional>
 #include <memory>
 #include <set>
 
@@ -80,6 +81,7 @@ class TestColourDialog : public QObject {
             qFatal("no child %s", name);
         return w;
     }
+    bool overOwner(QWidget &owner, const std::function<void(ColourDialogWindow *)> &act);
     HueSaturationField *field() { return dialog->findChild<HueSaturationField *>(); }
     ValueStrip *strip() { return dialog->findChild<ValueStrip *>(); }
     ColourPreview *preview() { return dialog->findChild<ColourPreview *>(); }
@@ -705,67 +707,70 @@ QString xprop(WId window, const char *property)
 }
 } // namespace
 
+// Runs the component over `owner`, shown, and `act` on the dialog it opens,
+// which is then closed. Returns whether a dialog opened.
+bool TestColourDialog::overOwner(QWidget &owner, const std::function<void(ColourDialogWindow *)> &act)
+{
+    owner.show();
+    if (!QTest::qWaitForWindowExposed(&owner))
+        return false;
+    // on X11 the window manager's frame is known once it has framed the window
+    if (onX11() && !QTest::qWaitFor([&] { return owner.frameGeometry() != owner.geometry(); }))
+        return false;
+    TColorDialog component;
+    bool opened = false;
+    QTimer::singleShot(0, this, [&] {
+        auto *shown = qobject_cast<ColourDialogWindow *>(QApplication::activeModalWidget());
+        if (!shown)
+            return;
+        opened = true;
+        const auto close = qScopeGuard([&] { shown->reject(); });
+        if (QTest::qWaitForWindowExposed(shown))
+            act(shown);
+    });
+    component.execute(&owner);
+    return opened;
+}
+
 // A minimised modal dialog takes its main window with it, and on a desktop
 // without a task bar both are lost.
 void TestColourDialog::noMinimiseOrMaximiseButton()
 {
     QWidget owner;
     owner.resize(200, 100);
-    owner.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&owner));
-    TColorDialog component;
-    bool checked = false;
-    QTimer::singleShot(0, this, [&] {
-        auto *shown = qobject_cast<ColourDialogWindow *>(QApplication::activeModalWidget());
-        QVERIFY(shown);
-        const auto close = qScopeGuard([&] { shown->reject(); });
-        QVERIFY(QTest::qWaitForWindowExposed(shown));
+    QVERIFY(overOwner(owner, [&](ColourDialogWindow *shown) {
         const Qt::WindowFlags flags = shown->windowHandle()->flags();
         QVERIFY(flags & Qt::WindowCloseButtonHint);
         QVERIFY(!(flags & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
-        if (onX11()) {
-            // What the window manager is told: move, close, no minimise
-            // or maximise function (8, 16) or button (32, 64).
-            QTRY_VERIFY(xprop(shown->winId(), "_NET_WM_ALLOWED_ACTIONS").contains("_NET_WM_ACTION_CLOSE"));
-            const QString motif = xprop(shown->winId(), "_MOTIF_WM_HINTS");
-            const QStringList v = motif.section(" = ", 1).split(", ");
-            QVERIFY2(v.size() >= 3, qPrintable(motif));
-            QVERIFY2((v[0].toUInt(nullptr, 0) & 3) == 3, qPrintable(motif)); // functions and decorations given
-            QVERIFY2(!(v[1].toUInt(nullptr, 0) & 0x19), qPrintable(motif)); // not "all", no minimise, maximise
-            QVERIFY2(!(v[2].toUInt(nullptr, 0) & 0x61), qPrintable(motif));
-            QVERIFY(!xprop(shown->winId(), "_NET_WM_ALLOWED_ACTIONS").contains("MAXIMIZE"));
-            // openbox offers minimise on every dialog all the same: a
-            // request for it leaves both windows on the screen
-            QProcess::execute("xdotool", {"windowminimize", QString::number(shown->winId())});
-            QTest::qWait(300);
-            for (QWidget *w : {static_cast<QWidget *>(shown), &owner})
-                QTRY_VERIFY2(xprop(w->winId(), "WM_STATE").contains("Normal"), qPrintable(xprop(w->winId(), "WM_STATE")));
-            QVERIFY(shown->isVisible() && !shown->isMinimized());
-        }
-        checked = true;
-    });
-    QVERIFY(!component.execute(&owner));
-    QVERIFY(checked);
+        if (!onX11())
+            return;
+        // What the window manager is told: move, close, no minimise or
+        // maximise function (8, 16) or button (32, 64).
+        QTRY_VERIFY(xprop(shown->winId(), "_NET_WM_ALLOWED_ACTIONS").contains("_NET_WM_ACTION_CLOSE"));
+        const QString motif = xprop(shown->winId(), "_MOTIF_WM_HINTS");
+        const QStringList v = motif.section(" = ", 1).split(", ");
+        QVERIFY2(v.size() >= 3, qPrintable(motif));
+        QVERIFY2((v[0].toUInt(nullptr, 0) & 3) == 3, qPrintable(motif)); // functions and decorations given
+        QVERIFY2(!(v[1].toUInt(nullptr, 0) & 0x19), qPrintable(motif)); // not "all", no minimise, maximise
+        QVERIFY2(!(v[2].toUInt(nullptr, 0) & 0x61), qPrintable(motif));
+        QVERIFY(!xprop(shown->winId(), "_NET_WM_ALLOWED_ACTIONS").contains("MAXIMIZE"));
+        // openbox offers minimise on every dialog all the same: a request
+        // for it leaves both windows on the screen
+        QProcess::execute("xdotool", {"windowminimize", QString::number(shown->winId())});
+        QTest::qWait(300);
+        for (QWidget *w : {static_cast<QWidget *>(shown), &owner})
+            QTRY_VERIFY2(xprop(w->winId(), "WM_STATE").contains("Normal"), qPrintable(xprop(w->winId(), "WM_STATE")));
+        QVERIFY(shown->isVisible() && !shown->isMinimized());
+    }));
 }
 
 // Centred on the owner's screen, a third of the free height down, frame and all.
 void TestColourDialog::placedByItsFrame()
 {
     QWidget owner;
-    owner.setWindowTitle("owner");
     owner.resize(320, 150);
     owner.move(40, 60);
-    owner.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&owner));
-    if (onX11()) // the window manager's frame is known once it has framed the window
-        QTRY_VERIFY(owner.frameGeometry() != owner.geometry());
-    TColorDialog component;
-    bool checked = false;
-    QTimer::singleShot(0, this, [&] {
-        auto *shown = qobject_cast<ColourDialogWindow *>(QApplication::activeModalWidget());
-        QVERIFY(shown);
-        const auto close = qScopeGuard([&] { shown->reject(); });
-        QVERIFY(QTest::qWaitForWindowExposed(shown));
+    QVERIFY(overOwner(owner, [&](ColourDialogWindow *shown) {
         if (onX11())
             QTRY_VERIFY(shown->frameGeometry() != shown->geometry());
         QTest::qWait(100); // a late move by the window manager would show now
@@ -777,10 +782,7 @@ void TestColourDialog::placedByItsFrame()
                  qPrintable(QString("frame %1,%2 %3x%4, expected at %5,%6")
                                 .arg(frame.x()).arg(frame.y()).arg(frame.width()).arg(frame.height())
                                 .arg(expected.x()).arg(expected.y())));
-        checked = true;
-    });
-    QVERIFY(!component.execute(&owner));
-    QVERIFY(checked);
+    }));
 }
 
 // Needs a desktop that lets programs read the screen (X11).

@@ -11,7 +11,9 @@
 
 #include <QAccessibleWidget>
 #include <QCoreApplication>
+#include <QPointer>
 
+#include <algorithm>
 #include <vector>
 
 namespace colordialog {

@@ -64,11 +64,7 @@ void ColourPreview::mouseMoveEvent(QMouseEvent *event)
     dragColour(this, colour);
 }
 
-void ColourPreview::dragEnterEvent(QDragEnterEvent *event)
-{
-    if (event->source() != this && colourFromMimeData(event->mimeData()).isValid())
-        event->acceptProposedAction();
-}
+void ColourPreview::dragEnterEvent(QDragEnterEvent *event) { dragMoveEvent(event); }
 
 void ColourPreview::dragMoveEvent(QDragMoveEvent *event)
 {
