@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 
 #include "ColourDialogWindow.h"
+#include "ColourGrid.h"
 #include "FormTest.h"
 #include "ScreenColourPicker.h"
 #include "SysColors.h"
@@ -9,11 +10,11 @@
 #include "Unit1.h"
 
 #include <QApplication>
+#include <QGuiApplication>
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
 #include <QDBusReply>
-#include <QLineEdit>
 #include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
@@ -26,8 +27,9 @@
 
 // The screen picker of a Wayland session, through the real xdg-desktop-portal
 // and a test back end of ours (portal/backend.py), on the session bus that
-// tests/session.sh gives the test; the window is on an X server, whose id the
-// portal gets as the parent window. Run by portal/run.sh.
+// tests/session.sh gives the test; the window is on an X server (XWayland's
+// place), whose id the portal gets as the parent window, or natively on
+// Wayland. Run by portal/run.sh.
 class TestPortal : public FormTest {
     Q_OBJECT
 
@@ -108,13 +110,12 @@ class TestPortal : public FormTest {
         return dialog->findChild<QPushButton *>(QStringLiteral("pickScreen"));
     }
 
-    static void setHtml(ColourDialogWindow *dialog, const QString &text)
+    // A click on a basic colour (the mouse: headless weston has no keyboard).
+    static QColor chooseBasicColour(ColourDialogWindow *dialog, int index)
     {
-        auto *html = dialog->findChild<QLineEdit *>(QStringLiteral("html"));
-        html->setFocus();
-        html->selectAll();
-        QTest::keyClicks(html, text);
-        QTest::keyClick(html, Qt::Key_Tab);
+        auto *grid = dialog->findChild<colordialog::ColourGrid *>(QStringLiteral("basicColours"));
+        QTest::mouseClick(grid, Qt::LeftButton, {}, grid->cellRect(index).center());
+        return colordialog::ColourGrid::colourOf(grid->cells()[static_cast<std::size_t>(index)]);
     }
 
     static bool messageBoxShown()
@@ -190,7 +191,11 @@ void TestPortal::picks()
         QTRY_VERIFY(button->isEnabled()); // the pick is over
         const QStringList asks = requests();
         QCOMPARE(asks.size(), asked + 1);
-        QCOMPARE(asks.last(), QStringLiteral("x11:%1").arg(form->winId(), 0, 16));
+        // The main window's X11 id; on Wayland none, as Qt 6.4 exports no handle.
+        const QString parent = QGuiApplication::platformName() == QLatin1String("xcb")
+                                   ? QStringLiteral("x11:%1").arg(form->winId(), 0, 16)
+                                   : QString();
+        QCOMPARE(asks.last(), parent);
         QCOMPARE(dialog->currentColor(), expected);
         QVERIFY(!messageBoxShown());
         QCOMPARE(QApplication::activeModalWidget(), dialog);
@@ -211,17 +216,17 @@ void TestPortal::staysUsableWhileThePortalIsBusy()
         QVERIFY(dialog->screenPicker()->isActive());
         QVERIFY(!button->isEnabled());
         dialog->screenPicker()->start(); // a second pick is not started
-        setHtml(dialog, QStringLiteral("#0A0B0C")); // the dialog still takes input
-        QCOMPARE(dialog->currentColor(), QColor(10, 11, 12));
+        const QColor chosen = chooseBasicColour(dialog, 9); // the dialog still takes input
+        QCOMPARE(dialog->currentColor(), chosen);
         QCOMPARE(requests().size(), asked + 1);
 
         control(QStringLiteral("Release"));
         QTRY_VERIFY(!dialog->screenPicker()->isActive());
         QVERIFY(button->isEnabled());
-        QCOMPARE(dialog->currentColor(), QColor(10, 11, 12)); // the cancel took nothing back
+        QCOMPARE(dialog->currentColor(), chosen); // the cancel took nothing back
         dialog->accept();
     }));
-    QCOMPARE(swatch()->brushColor(), 0x0C0B0Au);
+    QCOMPARE(swatch()->brushColor(), 0x00FFFFu); // the tenth basic colour, yellow
 }
 
 void TestPortal::closingTheDialogDuringAPick()

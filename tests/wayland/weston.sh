@@ -12,13 +12,13 @@ if [ -n "${ASAN_OPTIONS:-}" ]; then
 fi
 
 # Starts headless weston in $XDG_RUNTIME_DIR, loading the closer module
-# given, and waits for its socket; exports WAYLAND_DISPLAY, its pid is in
-# $weston.
+# given (if any), and waits for its socket; exports WAYLAND_DISPLAY, its pid
+# is in $weston.
 #   start_weston CLOSER_MODULE LOG_FILE
 start_weston() {
   local socket=wayland-huevane
   weston --backend=headless-backend.so --no-config --socket=$socket --width=1024 --height=768 \
-    --modules="$1" --log="$2" >/dev/null 2>&1 & weston=$!
+    ${1:+--modules="$1"} --log="$2" >/dev/null 2>&1 & weston=$!
   for _ in $(seq 100); do
     if [ -S "$XDG_RUNTIME_DIR/$socket" ]; then
       export WAYLAND_DISPLAY=$socket
