@@ -153,6 +153,8 @@ private slots:
     void dropsFromOtherApplications();
     void dragACellOrThePreviewToACustomSlot_data();
     void dragACellOrThePreviewToACustomSlot();
+    void dragsBetweenPrograms_data();
+    void dragsBetweenPrograms();
     void mnemonicsOnEveryControlNoneTwice();
     void accessibleNamesValuesAndAnnouncements();
     void noMinimiseOrMaximiseButton();
@@ -587,6 +589,56 @@ void TestColourDialog::dragACellOrThePreviewToACustomSlot()
     QVERIFY2(formats.contains("application/x-color"), qPrintable(formats.join(' ')));
     QCOMPARE(text, colour.name().toUpper());
     QCOMPARE(dialog->currentColor(), QColor(0x12, 0x34, 0x56)); // dragging chose nothing
+}
+
+void TestColourDialog::dragsBetweenPrograms_data()
+{
+    QTest::addColumn<QStringList>("peer"); // the other program's arguments
+    QTest::addColumn<QString>("received"); // in the custom slot, or what the other program printed
+    QTest::newRow("application/x-color from another program") << QStringList{"source", "color", "#102030"} << "#102030";
+    QTest::newRow("text from another program") << QStringList{"source", "text", "#A0B0C0"} << "#A0B0C0";
+    QTest::newRow("a basic cell to another program") << QStringList{"target"} << "color #ff0000\ntext #FF0000\n";
+}
+
+// A real drag through the X server, between this program and another
+// (tests/colour_peer.cpp), with the pointer moved as a hand moves it.
+void TestColourDialog::dragsBetweenPrograms()
+{
+    QFETCH(QStringList, peer);
+    QFETCH(QString, received);
+    if (!onX11())
+        QSKIP("drag and drop between programs: the X11 run does it");
+    open(QColor(1, 2, 3));
+    dialog->move(300, 200);
+    QTRY_VERIFY(dialog->frameGeometry().left() >= 300);
+    QProcess other, hand;
+    const auto stop = qScopeGuard([&] {
+        hand.waitForFinished();
+        other.kill();
+        other.waitForFinished();
+    });
+    other.start(QStringLiteral(COLOUR_PEER), peer);
+    QVERIFY(other.waitForReadyRead(10000));
+    QCOMPARE(other.readLine().trimmed(), QByteArray("ready"));
+
+    const QPoint slot = custom()->mapToGlobal(custom()->cellRect(5).center());
+    const QPoint cell = basic()->mapToGlobal(basic()->cellRect(8).center());
+    const QString find = QStringLiteral("search --sync --name ^colour.peer$");
+    const auto at = [](QPoint p) { return QString("mousemove %1 %2").arg(p.x()).arg(p.y()); };
+    const QString steps = peer[0] == "source"
+        ? find + " mousemove --window %1 60 60 mousedown 1 sleep 0.2 mousemove_relative 12 12 sleep 0.2 " +
+              at(slot - QPoint(3, 3)) + " sleep 0.3 " + at(slot) + " sleep 0.3 mouseup 1"
+        : at(cell) + " mousedown 1 sleep 0.2 mousemove_relative 12 0 sleep 0.2 " + find +
+              " mousemove --window %1 55 55 sleep 0.3 mousemove --window %1 60 60 sleep 0.3 mouseup 1";
+    hand.start("xdotool", steps.split(' '));
+    if (peer[0] == "source") {
+        QTRY_COMPARE_WITH_TIMEOUT(dialog->customColors()[5], rgbToColor(QColor::fromString(received)), 10000);
+        QCOMPARE(dialog->currentColor(), QColor(1, 2, 3)); // a slot is filled, nothing chosen
+    } else {
+        QByteArray out;
+        QTRY_VERIFY_WITH_TIMEOUT((out += other.readAll()).contains("text"), 10000);
+        QCOMPARE(QString::fromLatin1(out), received);
+    }
 }
 
 // ---- Mnemonics -------------------------------------------------------------------
