@@ -16,7 +16,26 @@ fi
 
 runtime=$(mktemp -d)
 chmod 700 "$runtime"
-trap 'rm -rf "$runtime"' EXIT
+
+# What the bus started ends with it, but not at once: the desktop portal's
+# document store keeps a FUSE file system mounted in the runtime folder until
+# it has gone. Wait for that (it unmounts itself), and never reach into a
+# mount when removing the folder.
+mounts() { awk -v d="$runtime/" 'index($2, d) == 1 { print $2 }' /proc/self/mounts; }
+end_session() {
+  for _ in $(seq 100); do
+    [ -z "$(mounts)" ] && break
+    sleep 0.05
+  done
+  for m in $(mounts); do
+    fusermount3 -u -z "$m" 2>/dev/null || umount -l "$m" 2>/dev/null || true
+  done
+  rm -rf --one-file-system "$runtime" || echo "session.sh: could not remove $runtime" >&2
+}
+trap end_session EXIT
+
 export XDG_RUNTIME_DIR=$runtime
 unset DBUS_SESSION_BUS_ADDRESS DBUS_SESSION_BUS_PID DBUS_SESSION_BUS_WINDOWID
-dbus-run-session "${bus[@]}" -- "$@"
+rc=0
+dbus-run-session "${bus[@]}" -- "$@" || rc=$?
+exit $rc
