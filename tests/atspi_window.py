@@ -21,12 +21,16 @@ def check(what, got, want):
         failures.append(f"{what}: got {got!r}, want {want!r}")
 
 
+def drain():
+    """Hands every event received so far to its listener."""
+    while GLib.MainContext.default().iteration(False):
+        pass
+
+
 def wait_for(what, probe, timeout=10.0):
     end = time.monotonic() + timeout
     while time.monotonic() < end:
-        # events arrive through the main loop
-        while GLib.MainContext.default().iteration(False):
-            pass
+        drain()
         value = probe()
         if value:
             return value
@@ -59,6 +63,13 @@ def actions(obj):
     return [a.getName(i) for i in range(a.nActions)]
 
 
+def value(obj):
+    try:
+        return round(obj.queryValue().currentValue)
+    except NotImplementedError:
+        return None
+
+
 def row(obj):
     return (obj.name, obj.getRoleName(), obj.description, relations(obj), actions(obj),
             obj.getState().contains(pyatspi.STATE_FOCUSABLE))
@@ -67,6 +78,8 @@ def row(obj):
 def show(obj, depth=0):
     name, role, description, rels, acts, focusable = row(obj)
     line = f"{'  ' * depth}{role} {name!r}"
+    if value(obj) is not None:
+        line += f" value={value(obj)}"
     if description:
         line += f" description={description!r}"
     for kind, targets in sorted(rels.items()):
@@ -75,6 +88,8 @@ def show(obj, depth=0):
         line += f" actions={','.join(acts)}"
     if focusable:
         line += " focusable"
+    if not obj.getState().contains(pyatspi.STATE_SHOWING):
+        line += " hidden"
     print(line)
     for child in obj:
         show(child, depth + 1)
@@ -159,6 +174,89 @@ INTEGER_TO_HEX = [
 ]
 
 
+# The colour dialog's children, opened on the swatch 123456 (red 86, green
+# 52, blue 18): name, role, description, relations, actions, focusable, value.
+# The cells of the two lists are checked by what they do.
+SPIN = ["SetFocus", "Increase", "Decrease"]
+BY_DIALOG = {"controller for": ["Colour"]}
+DIALOG = [
+    ("Basic colours", "list", "", {"labelled by": ["Basic colours"]}, ["SetFocus"], True, None),
+    ("Custom colours", "list", "", {"labelled by": ["Custom colours"]}, ["SetFocus"], True, None),
+    ("Basic colours", "label", "", {"label for": ["Basic colours"]}, [], False, None),
+    ("Custom colours", "label", "", {"label for": ["Custom colours"]}, [], False, None),
+    ("Add to Custom Colours", "push button", "", BY_DIALOG, ["Press", "SetFocus"], True, None),
+    ("Hue and saturation", "slider", "Hue 30, saturation 202", {}, SPIN, True, 30),
+    ("Value slider", "slider", "", {}, SPIN, True, 86),
+    ("New colour", "image", "#563412, was #563412", {}, [], False, None),
+    ("Hue", "spin button", "", {**BY_DIALOG, "labelled by": ["Hue:"]}, SPIN, True, 30),
+    ("Saturation", "spin button", "", {**BY_DIALOG, "labelled by": ["Sat:"]}, SPIN, True, 202),
+    ("Value", "spin button", "", {**BY_DIALOG, "labelled by": ["Val:"]}, SPIN, True, 86),
+    ("Red", "spin button", "", {**BY_DIALOG, "labelled by": ["Red:"]}, SPIN, True, 86),
+    ("Green", "spin button", "", {**BY_DIALOG, "labelled by": ["Green:"]}, SPIN, True, 52),
+    ("Blue", "spin button", "", {**BY_DIALOG, "labelled by": ["Blue:"]}, SPIN, True, 18),
+    ("HTML", "text", "", {"labelled by": ["HTML:"]}, ["SetFocus"], True, None),
+    ("Pick Screen Colour", "push button", "Click anywhere on the screen to take its colour; Escape to abort",
+     BY_DIALOG, ["Press", "SetFocus"], True, None),
+    ("", "label", "", {}, [], False, None),
+    ("", "panel", "", {}, [], False, None),
+    ("Hue:", "label", "", {"label for": ["Hue"]}, [], False, None),
+    ("Sat:", "label", "", {"label for": ["Saturation"]}, [], False, None),
+    ("Val:", "label", "", {"label for": ["Value"]}, [], False, None),
+    ("Red:", "label", "", {"label for": ["Red"]}, [], False, None),
+    ("Green:", "label", "", {"label for": ["Green"]}, [], False, None),
+    ("Blue:", "label", "", {"label for": ["Blue"]}, [], False, None),
+    ("HTML:", "label", "", {"label for": ["HTML"]}, [], False, None),
+]
+
+# After a press on the basic cell #FF0000: control, value.
+AFTER_RED = [("Hue and saturation", 0), ("Value slider", 255), ("Hue", 0), ("Saturation", 255),
+             ("Value", 255), ("Red", 255), ("Green", 0), ("Blue", 0)]
+
+
+def check_dialog(dialog, events):
+    got = [row(child) + (value(child),) for child in dialog]
+    for i in range(max(len(got), len(DIALOG))):
+        check(f"dialog child {i}", got[i] if i < len(got) else None, DIALOG[i] if i < len(DIALOG) else None)
+    # A label may share its control's name; controls never share one.
+    names = [r[0] for r in got if r[0] and r[1] != "label"]
+    check("dialog names used twice", sorted({n for n in names if names.count(n) > 1}), [])
+    for button in ("OK", "Cancel"):
+        check(f"{button} can be pressed", actions(by_name(dialog, button, "push button")), ["Press", "SetFocus"])
+
+    # Every cell is named by the colour a press on it gives, and the preview
+    # tells the new colour each time.
+    html = by_name(dialog, "HTML", "text")
+    preview = by_name(dialog, "New colour", "image")
+    basic = by_name(dialog, "Basic colours", "list")
+    check("basic cells", basic.getChildCount(), 48)
+    for cell in basic:
+        check(f"basic cell {cell.name}", (cell.getRoleName(), actions(cell)), ("list item", ["Press"]))
+        announced = events.count(("object:property-change:accessible-description", "New colour"))
+        press(cell)
+        check(f"basic cell {cell.name} gives", text(html), cell.name)
+        check(f"preview after {cell.name}", preview.description, f"{cell.name}, was #563412")
+        if cell.name != "#563412":
+            wait_for(f"the preview to announce {cell.name}", lambda: events.count(
+                ("object:property-change:accessible-description", "New colour")) > announced, timeout=2)
+    custom = by_name(dialog, "Custom colours", "list")
+    check("custom cells", [(c.name, c.getRoleName()) for c in custom], [("Empty", "list item")] * 16)
+
+    # The field and the strip tell their new values (a spin box tells its
+    # new text, as a field does): navy to red changes hue and value.
+    press(by_name(basic, "#000080", "list item"))
+    drain()  # what the press sent came before its answer
+    mark = len(events)
+    press(by_name(basic, "#FF0000", "list item"))
+    for name, want in AFTER_RED:
+        control = next(c for c in dialog if c.name == name and c.getRoleName() != "label")
+        check(f"{name} after #FF0000", value(control), want)
+    check("hue and saturation after #FF0000", by_name(dialog, "Hue and saturation", "slider").description,
+          "Hue 0, saturation 255")
+    for name in ("Hue and saturation", "Value slider"):
+        wait_for(f"{name} to announce its value",
+                 lambda: ("object:property-change:accessible-value", name) in events[mark:], timeout=2)
+
+
 def running():
     return [app.name for app in pyatspi.Registry.getDesktop(0) if app is not None]
 
@@ -190,7 +288,8 @@ def main():
             events.append((event.type, event.source.name))
         except GLib.GError:
             pass  # from an object already gone
-    for kind in ("object:text-changed", "object:property-change:accessible-description"):
+    for kind in ("object:text-changed", "object:property-change:accessible-description",
+                 "object:property-change:accessible-value"):
         pyatspi.Registry.registerEventListener(heard, kind)
     def described():
         return events.count(("object:property-change:accessible-description", "Colour swatch"))
@@ -224,14 +323,24 @@ def main():
     dialog = wait_for("the colour dialog", lambda: next(iter(dialogs(app)), None))
     print("The colour dialog as the accessibility bus shows it:")
     show(dialog)
+    check_dialog(dialog, events)
     press(by_name(dialog, "Cancel", "push button"))
     wait_for("the dialog to close", lambda: not dialogs(app))
     check("swatch after a cancelled dialog", swatch.description, "123456")
     check("hex field after a cancelled dialog", text(hex_field), "123456")
 
+    # And confirmed: blue, FF0000 in native order, only in the swatch.
+    press(swatch)
+    dialog = wait_for("the colour dialog again", lambda: next(iter(dialogs(app)), None))
+    press(by_name(by_name(dialog, "Basic colours", "list"), "#0000FF", "list item"))
+    press(by_name(dialog, "OK", "push button"))
+    wait_for("the dialog to close", lambda: not dialogs(app))
+    check("swatch after blue was confirmed", swatch.description, "FF0000")
+    check("hex field after a confirmed dialog", text(hex_field), "123456")
+
     for f in failures:
         print("FAIL", f)
-    print(f"{len(failures)} failures" if failures else "window tree, conversions and swatch as expected")
+    print(f"{len(failures)} failures" if failures else "window and dialog trees, conversions and swatch as expected")
     return 1 if failures else 0
 
 
