@@ -205,6 +205,14 @@ ColourDialogWindow::ColourDialogWindow(const QColor &initial, const CustomColors
     m_field->setFocus();
 }
 
+ColourDialogWindow::~ColourDialogWindow()
+{
+    // Hidden while still whole: QDialog would hide it later, and the HTML
+    // field losing the focus or a pick being cancelled would then call
+    // into a window that is half gone.
+    hide();
+}
+
 void ColourDialogWindow::setCurrentColor(const QColor &colour) { setRgb(colour, From::Elsewhere); }
 
 void ColourDialogWindow::setRgb(const QColor &colour, From from)

@@ -39,6 +39,7 @@ public:
     using CustomColors = colordialog::CustomColors;
 
     ColourDialogWindow(const QColor &initial, const CustomColors &custom, QWidget *parent);
+    ~ColourDialogWindow() override;
 
     QColor currentColor() const { return m_colour; }
     void setCurrentColor(const QColor &colour);
