@@ -742,8 +742,17 @@ void TestColourDialog::accessibleNamesValuesAndAnnouncements()
     };
     QVERIFY(sent(preview(), QAccessible::DescriptionChanged));
     QVERIFY(sent(field(), QAccessible::ValueChanged));
+    QVERIFY(sent(field(), QAccessible::DescriptionChanged));
     QVERIFY(sent(strip(), QAccessible::ValueChanged));
     QCOMPARE(f->valueInterface()->currentValue().toInt(), QColor(0x2B, 0x94, 0xC8).hsvHue());
+    // the saturation alone: the field's value stays, its description tells
+    accessibleEvents.clear();
+    QAccessible::installUpdateHandler(recordAccessibleEvent);
+    typeInto(child("saturation"), "40");
+    QAccessible::installUpdateHandler(nullptr);
+    QVERIFY(sent(field(), QAccessible::DescriptionChanged));
+    QVERIFY(!sent(field(), QAccessible::ValueChanged));
+    QCOMPARE(f->text(QAccessible::Description), QStringLiteral("Hue %1, saturation 40").arg(field()->hue()));
 }
 
 // ---- The window ---------------------------------------------------------------------
@@ -844,13 +853,16 @@ void TestColourDialog::screenPickSaysWhatToDo()
     if (!dialog->screenPicker()->available())
         QSKIP("this desktop cannot pick from the screen");
     auto *info = child<QLabel>("screenPickInfo");
-    QVERIFY(info->text().isEmpty());
+    QVERIFY(!info->isVisible());
+    const QSize size = dialog->size();
     const QPoint at = dialog->mapToGlobal(QPoint(5, 5));
     QCursor::setPos(at);
     QTest::mouseClick(child("pickScreen"), Qt::LeftButton);
     QVERIFY(dialog->screenPicker()->isActive());
     QTRY_VERIFY(info->text().contains(QString("%1, %2").arg(at.x()).arg(at.y())));
     QVERIFY(info->text().contains("Press Esc to cancel"));
+    QVERIFY(info->isVisible());
+    QCOMPARE(dialog->size(), size); // it has its room
     // the rest is greyed out, as the pick owns pointer and keyboard
     for (QWidget *w : {child("addCustom"), child("pickScreen"), child("html"), child("hue"), static_cast<QWidget *>(basic()),
                        static_cast<QWidget *>(custom()), static_cast<QWidget *>(field()),
@@ -860,7 +872,7 @@ void TestColourDialog::screenPickSaysWhatToDo()
     QTest::keyClick(dialog.get(), Qt::Key_Escape);
     QVERIFY(!dialog->screenPicker()->isActive());
     QVERIFY(dialog->isVisible());
-    QVERIFY(info->text().isEmpty());
+    QVERIFY(!info->isVisible());
     QCOMPARE(dialog->currentColor(), QColor(1, 2, 3));
     for (QWidget *w : {child("addCustom"), child("pickScreen"), child("html"), static_cast<QWidget *>(basic()),
                        static_cast<QWidget *>(button(QDialogButtonBox::Ok))})

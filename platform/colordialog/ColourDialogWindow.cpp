@@ -110,7 +110,12 @@ ColourDialogWindow::ColourDialogWindow(const QColor &initial, const CustomColors
     connect(m_screenPicker, &ScreenColourPicker::availabilityChanged, this, showPickAvailability);
     m_pickInfo = new QLabel(this);
     m_pickInfo->setObjectName(QStringLiteral("screenPickInfo"));
-    m_pickInfo->setMinimumHeight(2 * m_pickInfo->fontMetrics().lineSpacing()); // no jump when it speaks
+    // Shown only while picking, in room kept for it.
+    m_pickInfo->setMinimumHeight(2 * m_pickInfo->fontMetrics().lineSpacing());
+    QSizePolicy keepRoom = m_pickInfo->sizePolicy();
+    keepRoom.setRetainSizeWhenHidden(true);
+    m_pickInfo->setSizePolicy(keepRoom);
+    m_pickInfo->hide();
 
     auto *hsv = new QFormLayout;
     hsv->addRow(tr("&Hue:"), m_hue);
@@ -344,6 +349,7 @@ void ColourDialogWindow::screenPickTracking(QPoint at, const QColor &colour)
             }
     }
     m_pickInfo->setText(tr("Cursor at %1, %2\nPress Esc to cancel").arg(at.x()).arg(at.y()));
+    m_pickInfo->show();
     if (!m_beforePick.isValid())
         m_beforePick = m_colour;
     setCurrentColor(colour);
@@ -356,6 +362,7 @@ void ColourDialogWindow::screenPickFinished()
             w->setEnabled(true);
     m_greyedForPick.clear();
     m_pickInfo->clear();
+    m_pickInfo->hide();
     m_pickScreen->setEnabled(m_screenPicker->available());
     if (m_focusBeforePick)
         m_focusBeforePick->setFocus();

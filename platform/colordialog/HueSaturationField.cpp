@@ -27,10 +27,16 @@ void HueSaturationField::setHueSaturation(int hue, int saturation)
 {
     if (hue == m_hue && saturation == m_saturation)
         return;
+    const bool newHue = hue != m_hue;
     m_hue = hue;
     m_saturation = saturation;
     update();
-    QAccessibleValueChangeEvent event(this, hue);
+    // The accessible value is the hue; the description tells both.
+    if (newHue) {
+        QAccessibleValueChangeEvent event(this, hue);
+        QAccessible::updateAccessibility(&event);
+    }
+    QAccessibleEvent event(this, QAccessible::DescriptionChanged);
     QAccessible::updateAccessibility(&event);
 }
 
