@@ -625,11 +625,12 @@ void TestColourDialog::dragsBetweenPrograms()
     const QPoint cell = basic()->mapToGlobal(basic()->cellRect(8).center());
     const QString find = QStringLiteral("search --sync --name ^colour.peer$");
     const auto at = [](QPoint p) { return QString("mousemove %1 %2").arg(p.x()).arg(p.y()); };
+    // unhurried, so that the programs can agree on the drop as it goes
     const QString steps = peer[0] == "source"
-        ? find + " mousemove --window %1 60 60 mousedown 1 sleep 0.2 mousemove_relative 12 12 sleep 0.2 " +
-              at(slot - QPoint(3, 3)) + " sleep 0.3 " + at(slot) + " sleep 0.3 mouseup 1"
-        : at(cell) + " mousedown 1 sleep 0.2 mousemove_relative 12 0 sleep 0.2 " + find +
-              " mousemove --window %1 55 55 sleep 0.3 mousemove --window %1 60 60 sleep 0.3 mouseup 1";
+        ? find + " mousemove --window %1 60 60 mousedown 1 sleep 0.3 mousemove_relative 12 12 sleep 0.3 " +
+              at(slot - QPoint(3, 3)) + " sleep 0.5 " + at(slot) + " sleep 0.5 mouseup 1"
+        : at(cell) + " mousedown 1 sleep 0.3 mousemove_relative 12 0 sleep 0.3 " + find +
+              " mousemove --window %1 55 55 sleep 0.5 mousemove --window %1 60 60 sleep 0.5 mouseup 1";
     hand.start("xdotool", steps.split(' '));
     if (peer[0] == "source") {
         QTRY_COMPARE_WITH_TIMEOUT(dialog->customColors()[5], rgbToColor(QColor::fromString(received)), 10000);
