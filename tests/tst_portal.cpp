@@ -87,24 +87,6 @@ class TestPortal : public FormTest {
 
     TShape *swatch() { return child<TShape>("Shape1"); }
 
-    // Opens the dialog from the swatch and runs `act` on it; `act` closes it.
-    bool withDialog(const std::function<void(ColourDialogWindow *)> &act)
-    {
-        bool opened = false;
-        QTimer::singleShot(0, this, [&] {
-            auto *dialog = qobject_cast<ColourDialogWindow *>(QApplication::activeModalWidget());
-            if (!dialog)
-                return;
-            opened = true;
-            QVERIFY(QTest::qWaitForWindowExposed(dialog));
-            act(dialog);
-            if (dialog->isVisible()) // a failed check inside act left it open
-                dialog->reject();
-        });
-        QTest::mousePress(swatch(), Qt::LeftButton, {}, QPoint(20, 30));
-        return opened;
-    }
-
     static QPushButton *pickButton(ColourDialogWindow *dialog)
     {
         return dialog->findChild<QPushButton *>(QStringLiteral("pickScreen"));
@@ -184,7 +166,7 @@ void TestPortal::picks()
     swatch()->setBrushColor(0x030201u);
     const qsizetype asked = requests().size();
 
-    QVERIFY(withDialog([&](ColourDialogWindow *dialog) {
+    QVERIFY(pick(Qt::LeftButton, [&](ColourDialogWindow *dialog) {
         QPushButton *button = pickButton(dialog);
         QTRY_VERIFY2(button->isEnabled(), qPrintable(button->toolTip())); // once the portal said it can pick
         QTest::mouseClick(button, Qt::LeftButton);
@@ -208,7 +190,7 @@ void TestPortal::staysUsableWhileThePortalIsBusy()
 {
     answer(1, {}, true); // the user takes a while, then cancels
     const qsizetype asked = requests().size();
-    QVERIFY(withDialog([&](ColourDialogWindow *dialog) {
+    QVERIFY(pick(Qt::LeftButton, [&](ColourDialogWindow *dialog) {
         QPushButton *button = pickButton(dialog);
         QTRY_VERIFY2(button->isEnabled(), qPrintable(button->toolTip()));
         QTest::mouseClick(button, Qt::LeftButton);
@@ -233,7 +215,7 @@ void TestPortal::closingTheDialogDuringAPick()
 {
     answer(0, {0.2, 0.4, 0.6}, true);
     const quint32 before = swatch()->brushColor();
-    QVERIFY(withDialog([&](ColourDialogWindow *dialog) {
+    QVERIFY(pick(Qt::LeftButton, [&](ColourDialogWindow *dialog) {
         QPushButton *button = pickButton(dialog);
         QTRY_VERIFY2(button->isEnabled(), qPrintable(button->toolTip()));
         QTest::mouseClick(button, Qt::LeftButton);
@@ -261,7 +243,7 @@ void TestPortal::noPortalToPickWith()
     QFETCH(QString, why);
     QVERIFY(runPortal(portal));
     const qsizetype asked = requests().size();
-    QVERIFY(withDialog([&](ColourDialogWindow *dialog) {
+    QVERIFY(pick(Qt::LeftButton, [&](ColourDialogWindow *dialog) {
         QPushButton *button = pickButton(dialog);
         QTRY_COMPARE(button->toolTip(), why);
         QVERIFY(!button->isEnabled());

@@ -36,26 +36,6 @@ class TestSwatch : public FormTest {
         return texts;
     }
 
-    // Presses the swatch with `button` and runs `act` on the dialog it opens;
-    // `act` must close it. Returns whether the dialog opened.
-    bool pick(Qt::MouseButton button, const std::function<void(ColourDialogWindow *)> &act)
-    {
-        bool opened = false;
-        QTimer::singleShot(0, this, [&] {
-            auto *dialog = qobject_cast<ColourDialogWindow *>(QApplication::activeModalWidget());
-            if (!dialog)
-                return;
-            opened = true;
-            QVERIFY(QTest::qWaitForWindowExposed(dialog));
-            act(dialog);
-            if (dialog->isVisible()) // a failed check inside act left it open
-                dialog->reject();
-        });
-        // A press alone, no release: the dialog opens at the press.
-        QTest::mousePress(swatch(), button, {}, QPoint(20, 30));
-        return opened;
-    }
-
     static void setHtml(ColourDialogWindow *dialog, const QString &text)
     {
         auto *html = dialog->findChild<QLineEdit *>(QStringLiteral("html"));
