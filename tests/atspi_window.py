@@ -217,6 +217,8 @@ def check_dialog(dialog, events):
     got = [row(child) + (value(child),) for child in dialog]
     for i in range(max(len(got), len(DIALOG))):
         check(f"dialog child {i}", got[i] if i < len(got) else None, DIALOG[i] if i < len(DIALOG) else None)
+    showing = [(r[0], r[1]) for child, r in zip(dialog, got) if child.getState().contains(pyatspi.STATE_SHOWING)]
+    check("showing without a name", [role for name, role in showing if not name and role != "panel"], [])
     # A label may share its control's name; controls never share one.
     names = [r[0] for r in got if r[0] and r[1] != "label"]
     check("dialog names used twice", sorted({n for n in names if names.count(n) > 1}), [])
@@ -255,6 +257,20 @@ def check_dialog(dialog, events):
     for name in ("Hue and saturation", "Value slider"):
         wait_for(f"{name} to announce its value",
                  lambda: ("object:property-change:accessible-value", name) in events[mark:], timeout=2)
+
+    # Red to pink changes the saturation alone: the field's value (its hue)
+    # stays, so its description has to tell.
+    drain()
+    mark = len(events)
+    press(by_name(basic, "#FF8080", "list item"))
+    field = by_name(dialog, "Hue and saturation", "slider")
+    check("hue and saturation after #FF8080", (value(field), field.description), (0, "Hue 0, saturation 127"))
+    wait_for("the field to announce its saturation", lambda: (
+        "object:property-change:accessible-description", "Hue and saturation") in events[mark:], timeout=2)
+
+    # A custom colour added is named by its colour at once.
+    press_button(by_name(dialog, "Add to Custom Colours", "push button"))
+    check("first custom cell after adding", custom[0].name, "#FF8080")
 
 
 def running():
