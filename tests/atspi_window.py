@@ -31,9 +31,9 @@ def wait_for(what, probe, timeout=10.0):
     end = time.monotonic() + timeout
     while time.monotonic() < end:
         drain()
-        value = probe()
-        if value:
-            return value
+        found = probe()
+        if found:
+            return found
         time.sleep(0.02)
     sys.exit(f"timed out waiting for {what}")
 
@@ -117,9 +117,9 @@ def text(obj):
     return obj.queryText().getText(0, -1)
 
 
-def type_into(field, value):
-    field.queryEditableText().setTextContents(value)
-    wait_for(f"{field.name} to read {value!r}", lambda: text(field) == value)
+def type_into(field, typed):
+    field.queryEditableText().setTextContents(typed)
+    wait_for(f"{field.name} to read {typed!r}", lambda: text(field) == typed)
 
 
 def press(obj):
@@ -317,12 +317,12 @@ def main():
     to_swatch = by_name(window, "Hex to swatch", "push button")
 
     hex_text = text(hex_field)
-    for value, want in INTEGER_TO_HEX:
-        type_into(integer, value)
+    for typed, want in INTEGER_TO_HEX:
+        type_into(integer, typed)
         wait_for("the program to send events", lambda: ("object:text-changed:insert", "Integer") in events)
         press_button(to_hex)
         hex_text = want or hex_text
-        check(f"Integer to hex on {value!r}", text(hex_field), hex_text)
+        check(f"Integer to hex on {typed!r}", text(hex_field), hex_text)
 
     # The swatch's description follows its colour, system colours included,
     # and a screen reader hears of each change.
