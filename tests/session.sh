@@ -34,6 +34,23 @@ end_session() {
 }
 trap end_session EXIT
 
+# Fonts: when the system's font cache is out of date (a font package changed
+# its folder after fc-cache ran, as happens on a fresh install), fontconfig
+# writes a cache of its own into the home of a user who cannot update the
+# system's. A desktop session has that cache already; here it goes into the
+# runtime folder, and the tests' homes stay strict about what the program
+# writes.
+cat >"$runtime/fonts.conf" <<EOF
+<?xml version="1.0"?>
+<!DOCTYPE fontconfig SYSTEM "urn:fontconfig:fonts.dtd">
+<fontconfig>
+  <cachedir>/var/cache/fontconfig</cachedir>
+  <cachedir>$runtime/fontconfig</cachedir>
+  <include ignore_missing="yes">${FONTCONFIG_FILE:-/etc/fonts/fonts.conf}</include>
+</fontconfig>
+EOF
+export FONTCONFIG_FILE=$runtime/fonts.conf
+
 export XDG_RUNTIME_DIR=$runtime
 unset DBUS_SESSION_BUS_ADDRESS DBUS_SESSION_BUS_PID DBUS_SESSION_BUS_WINDOWID
 rc=0
