@@ -106,7 +106,7 @@ def dialogs(app):
     shown = []
     for window in app:
         try:
-            if window.getRoleName() == "dialog" and window.getState().contains(pyatspi.STATE_SHOWING):
+            if window and window.getRoleName() == "dialog" and window.getState().contains(pyatspi.STATE_SHOWING):
                 shown.append(window)
         except GLib.GError:
             pass  # a window that went away while we asked
