@@ -186,7 +186,7 @@ DIALOG = [
     ("Custom colours", "label", "", {"label for": ["Custom colours"]}, [], False, None),
     ("Add to Custom Colours", "push button", "", BY_DIALOG, ["Press", "SetFocus"], True, None),
     ("Hue and saturation", "slider", "Hue 30, saturation 202", {}, SPIN, True, 30),
-    ("Value slider", "slider", "", {}, SPIN, True, 86),
+    ("Value strip", "slider", "", {}, SPIN, True, 86),
     ("New colour", "image", "#563412, was #563412", {}, [], False, None),
     ("Hue", "spin button", "", {**BY_DIALOG, "labelled by": ["Hue:"]}, SPIN, True, 30),
     ("Saturation", "spin button", "", {**BY_DIALOG, "labelled by": ["Sat:"]}, SPIN, True, 202),
@@ -209,7 +209,7 @@ DIALOG = [
 ]
 
 # After a press on the basic cell #FF0000: control, value.
-AFTER_RED = [("Hue and saturation", 0), ("Value slider", 255), ("Hue", 0), ("Saturation", 255),
+AFTER_RED = [("Hue and saturation", 0), ("Value strip", 255), ("Hue", 0), ("Saturation", 255),
              ("Value", 255), ("Red", 255), ("Green", 0), ("Blue", 0)]
 
 
@@ -254,7 +254,7 @@ def check_dialog(dialog, events):
         check(f"{name} after #FF0000", value(control), want)
     check("hue and saturation after #FF0000", by_name(dialog, "Hue and saturation", "slider").description,
           "Hue 0, saturation 255")
-    for name in ("Hue and saturation", "Value slider"):
+    for name in ("Hue and saturation", "Value strip"):
         wait_for(f"{name} to announce its value",
                  lambda: ("object:property-change:accessible-value", name) in events[mark:], timeout=2)
 

@@ -720,7 +720,7 @@ void TestColourDialog::accessibleNamesValuesAndAnnouncements()
     // the field and the strip carry their values
     QAccessibleInterface *f = iface(field()), *s = iface(strip());
     QCOMPARE(f->text(QAccessible::Name), QStringLiteral("Hue and saturation"));
-    QCOMPARE(s->text(QAccessible::Name), QStringLiteral("Value slider"));
+    QCOMPARE(s->text(QAccessible::Name), QStringLiteral("Value strip"));
     QCOMPARE(f->role(), QAccessible::Slider);
     QCOMPARE(s->role(), QAccessible::Slider);
     QCOMPARE(f->valueInterface()->currentValue().toInt(), 0);

@@ -20,7 +20,8 @@ ValueStrip::ValueStrip(QWidget *parent) : QWidget(parent)
     installAccessibility();
     setFocusPolicy(Qt::StrongFocus);
     setMinimumSize(ValueStrip::sizeHint());
-    setAccessibleName(tr("Value slider"));
+    // Not "... slider": a screen reader says the role after the name.
+    setAccessibleName(tr("Value strip"));
 }
 
 void ValueStrip::setColour(int hue, int saturation, int value)
