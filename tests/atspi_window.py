@@ -272,6 +272,12 @@ def check_dialog(dialog, events):
     press_button(by_name(dialog, "Add to Custom Colours", "push button"))
     check("first custom cell after adding", custom[0].name, "#FF8080")
 
+    # Focus on a list lands on its marked cell, so that is what is spoken.
+    mark = len(events)
+    basic.queryAction().doAction(actions(basic).index("SetFocus"))
+    wait_for("the focus to land on the marked cell #FF8080",
+             lambda: [who for kind, who in events[mark:] if kind == "focus:"][-1:] == ["#FF8080"], timeout=2)
+
 
 def running():
     return [app.name for app in pyatspi.Registry.getDesktop(0) if app is not None]
@@ -305,7 +311,7 @@ def main():
         except GLib.GError:
             pass  # from an object already gone
     for kind in ("object:text-changed", "object:property-change:accessible-description",
-                 "object:property-change:accessible-value"):
+                 "object:property-change:accessible-value", "focus:"):
         pyatspi.Registry.registerEventListener(heard, kind)
     def described():
         return events.count(("object:property-change:accessible-description", "Colour swatch"))

@@ -165,7 +165,10 @@ void ColourGrid::focusInEvent(QFocusEvent *)
 {
     if (m_selected >= 0)
         m_focus = m_selected; // the arrow keys go on from the marked cell
-    setFocusCell(m_focus);
+    update();
+    // Qt tells assistive tools of the grid's focus after this handler; the
+    // cell's focus goes after that, so the cell is what a screen reader says.
+    QMetaObject::invokeMethod(this, [this] { setFocusCell(m_focus); }, Qt::QueuedConnection);
 }
 
 void ColourGrid::focusOutEvent(QFocusEvent *) { update(); }
