@@ -38,13 +38,13 @@ esac
 
 apt=("${as[@]}" env DEBIAN_FRONTEND=noninteractive apt-get -q -y -o DPkg::Lock::Timeout=600)
 installed=
-trap '[ -z "$installed" ] || "${apt[@]}" purge huevane >/dev/null 2>&1 || true' EXIT
+log=$(mktemp)
+trap 'rm -f "$log"; [ -z "$installed" ] || "${apt[@]}" purge huevane >/dev/null 2>&1 || true' EXIT
 echo "apt-get install $deb"
-"${apt[@]}" install "$deb" >/tmp/huevane-apt.$$ 2>&1 || { cat /tmp/huevane-apt.$$; rm -f /tmp/huevane-apt.$$; exit 1; }
+"${apt[@]}" install "$deb" >"$log" 2>&1 || { cat "$log"; exit 1; }
 installed=1
 # What apt had to add besides the package itself
-awk '/^The following NEW packages/ { on = 1; next } on && /^  / { print "new: " $0; next } { on = 0 }' /tmp/huevane-apt.$$
-rm -f /tmp/huevane-apt.$$
+awk '/^The following NEW packages/ { on = 1; next } on && /^  / { print "new: " $0; next } { on = 0 }' "$log"
 [ "$(status)" = installed ] || { echo "huevane is $(status) after apt-get install"; exit 1; }
 
 # Depends comes from the shared libraries alone: each package named owns a
