@@ -46,16 +46,11 @@ kill $app; wait $app || true; app=
 run_on_wayland() {
   local log=$1; shift
   HOME=$home WAYLAND_DEBUG=1 "$@" 2>"$log" & app=$!
-  for _ in $(seq 100); do
-    grep -q 'set_title("Huevane")' "$log" && break
-    kill -0 $app 2>/dev/null || { echo "the program ended early"; exit 1; }
-    sleep 0.1
-  done
-  grep -q 'set_title("Huevane")' "$log" || { echo "$*: no Wayland window"; exit 1; }
+  wait_first_frame "$log" $app >/dev/null || { echo "$*: no Wayland window"; exit 1; }
+  grep -q 'set_title("Huevane")' "$log" || { echo "$*: the Wayland window is not titled Huevane"; exit 1; }
   sleep 0.5 # an X window, if any, would be mapped by now
   [ -z "$(window_id Huevane)" ] || { echo "$*: the window is on the X server"; exit 1; }
-  kill -USR1 $weston # the compositor closes it
-  wait $app && rc=0 || rc=$?
+  close_and_wait $app || exit 1
   app=
   [ "$rc" = 0 ] || { echo "$*: exit code $rc"; exit 1; }
   echo "$*: on Wayland only, closed with 0"

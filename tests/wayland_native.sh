@@ -22,16 +22,7 @@ start_weston "$closer" "$logs/weston.log"
 unset DISPLAY QT_QPA_PLATFORM XDG_CONFIG_HOME XDG_CACHE_HOME XDG_DATA_HOME XDG_STATE_HOME
 HOME=$home WAYLAND_DEBUG=1 "$program" 2>"$logs/wayland.log" & app=$!
 
-# The toplevel's id, once its first frame is on screen (a buffer committed
-# after the first configure was acknowledged).
-toplevel=
-for _ in $(seq 100); do
-  toplevel=$(sed -n 's/.*get_toplevel(new id xdg_toplevel@\([0-9]*\)).*/\1/p' "$logs/wayland.log" | head -n 1)
-  [ -n "$toplevel" ] && grep -q 'ack_configure' "$logs/wayland.log" && grep -q 'wl_surface@[0-9]*\.attach(wl_buffer' "$logs/wayland.log" && break
-  kill -0 $app 2>/dev/null || { echo "the program ended early"; tail -n 20 "$logs/wayland.log"; exit 1; }
-  sleep 0.1
-done
-[ -n "$toplevel" ] || { echo "no xdg_toplevel was created"; tail -n 20 "$logs/wayland.log"; exit 1; }
+toplevel=$(wait_first_frame "$logs/wayland.log" $app) || exit 1
 requests=$(grep -- "-> xdg_toplevel@$toplevel\." "$logs/wayland.log")
 echo "$requests"
 echo "$requests" | grep -q "set_title(\"Huevane\")" || { echo "caption is not Huevane"; exit 1; }
@@ -42,10 +33,7 @@ sleep 1
 kill -0 $app 2>/dev/null || { echo "the program did not stay up"; exit 1; }
 
 # The compositor closes the window, as the desktop does for the user.
-kill -USR1 $weston
-for _ in $(seq 50); do kill -0 $app 2>/dev/null || break; sleep 0.1; done
-if kill -0 $app 2>/dev/null; then echo "still running after the compositor closed the window"; exit 1; fi
-wait $app && rc=0 || rc=$?
+close_and_wait $app || exit 1
 app=
 grep -q "xdg_toplevel@$toplevel\.close()" "$logs/wayland.log" || { echo "the program ended without a close"; exit 1; }
 [ "$rc" = 0 ] || { echo "exit code $rc"; exit 1; }

@@ -31,3 +31,37 @@ start_weston() {
   cat "$2" >&2
   return 1
 }
+
+# Waits until the program logging its Wayland requests to LOG has its first
+# frame on screen (a buffer committed after the first configure was
+# acknowledged): only then does the compositor have a window to close.
+# Prints the toplevel's id.
+#   wait_first_frame LOG PID
+wait_first_frame() {
+  local toplevel=
+  for _ in $(seq 100); do
+    toplevel=$(sed -n 's/.*get_toplevel(new id xdg_toplevel@\([0-9]*\)).*/\1/p' "$1" | head -n 1)
+    if [ -n "$toplevel" ] && grep -q 'ack_configure' "$1" && grep -q 'wl_surface@[0-9]*\.attach(wl_buffer' "$1"; then
+      echo "$toplevel"
+      return 0
+    fi
+    kill -0 "$2" 2>/dev/null || { echo "the program ended early" >&2; tail -n 20 "$1" >&2; return 1; }
+    sleep 0.1
+  done
+  echo "no first frame on Wayland" >&2
+  tail -n 20 "$1" >&2
+  return 1
+}
+
+# Asks the compositor to close the windows and waits up to five seconds for
+# the program to end; its exit code is in $rc.
+#   close_and_wait PID
+close_and_wait() {
+  kill -USR1 $weston
+  for _ in $(seq 50); do kill -0 "$1" 2>/dev/null || break; sleep 0.1; done
+  if kill -0 "$1" 2>/dev/null; then
+    echo "still running after the compositor closed the window" >&2
+    return 1
+  fi
+  wait "$1" && rc=0 || rc=$?
+}
