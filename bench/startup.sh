@@ -10,10 +10,10 @@ build=$(realpath "${1:-build}") runs=${2:-30}
 
 if [ -z "${HUEVANE_IN_XVFB:-}" ]; then
   export HUEVANE_IN_XVFB=1
-  exec xvfb-run -a -s "-screen 0 1024x768x24 -br" "$0" "$build" "$runs"
+  # a session of its own, as for the tests: no bus autolaunched, nothing left
+  exec "$(dirname "$0")/../tests/session.sh" xvfb-run -a -s "-screen 0 1024x768x24 -br" "$0" "$build" "$runs"
 fi
 unset QT_QPA_PLATFORM
-export XDG_RUNTIME_DIR=$(mktemp -d)
 timer=$build/bench/startup_timer
 home=$(mktemp -d) out=$(mktemp -d)
 trap 'rm -rf "$home" "$out"' EXIT

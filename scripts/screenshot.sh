@@ -10,15 +10,15 @@ program=$(realpath "$program"); out=$(realpath -m "$out")
 
 if [ -z "${HUEVANE_IN_XVFB:-}" ]; then
   export HUEVANE_IN_XVFB=1
-  exec xvfb-run -a -s "-screen 0 1024x768x24" "$0" "$program" "$out"
+  exec "$(dirname "$0")/../tests/session.sh" xvfb-run -a -s "-screen 0 1024x768x24" "$0" "$program" "$out"
 fi
 
 source "$(dirname "$0")/x11.sh"
-app= wm=
-trap 'kill $app $wm 2>/dev/null || true' EXIT
+app= wm= home=$(mktemp -d)
+trap 'kill $app $wm 2>/dev/null || true; rm -rf "$home"' EXIT
 start_window_manager
 unset QT_QPA_PLATFORM
-"$program" & app=$!
+HOME=$home "$program" & app=$!
 client=$(wait_window Huevane) || { echo "no window"; exit 1; }
 sleep 0.5
 # the frame: the client's position less its offset inside the frame
