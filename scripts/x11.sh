@@ -20,7 +20,8 @@ start_x_server() {
 # Starts openbox and waits until it manages windows; its pid is in $wm.
 # Up to thirty seconds: on a loaded machine ten were seen not to be enough.
 start_window_manager() {
-  openbox >/dev/null 2>&1 & wm=$!
+  # its cache (a log of each session) in the session's folder, not the home
+  XDG_CACHE_HOME=${XDG_RUNTIME_DIR:-$(mktemp -d)}/openbox-cache openbox >/dev/null 2>&1 & wm=$!
   for _ in $(seq 300); do
     xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
     sleep 0.1
