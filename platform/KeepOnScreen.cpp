@@ -85,10 +85,11 @@ xcb_window_t rootOf(xcb_connection_t *c, xcb_window_t window)
     return tree ? tree->root : xcb_window_t(XCB_WINDOW_NONE);
 }
 
-// The frame the window manager has set on the window, in device pixels.
-std::optional<QMargins> frameExtents(xcb_connection_t *c, xcb_window_t window)
+// The frame the window manager has set on the window, in device pixels;
+// `extents` is the atom _NET_FRAME_EXTENTS.
+std::optional<QMargins> frameExtents(xcb_connection_t *c, xcb_window_t window, xcb_atom_t extents)
 {
-    const auto reply = property(c, window, atom(c, "_NET_FRAME_EXTENTS"), XCB_ATOM_CARDINAL, 4);
+    const auto reply = property(c, window, extents, XCB_ATOM_CARDINAL, 4);
     if (!reply || xcb_get_property_value_length(reply.get()) != 16)
         return {};
     const auto *v = static_cast<const uint32_t *>(xcb_get_property_value(reply.get()));
@@ -96,8 +97,8 @@ std::optional<QMargins> frameExtents(xcb_connection_t *c, xcb_window_t window)
 }
 
 // Whether a running window manager tells frames before mapping: its check
-// window still names itself, and it lists the request.
-bool tellsFramesEarly(xcb_connection_t *c, xcb_window_t root)
+// window still names itself, and it lists `request`.
+bool tellsFramesEarly(xcb_connection_t *c, xcb_window_t root, xcb_atom_t request)
 {
     const xcb_atom_t check = atom(c, "_NET_SUPPORTING_WM_CHECK");
     const auto checkWindow = [&](xcb_window_t on) {
@@ -114,7 +115,7 @@ bool tellsFramesEarly(xcb_connection_t *c, xcb_window_t root)
         return false;
     const auto *atoms = static_cast<const xcb_atom_t *>(xcb_get_property_value(supported.get()));
     const auto *end = atoms + xcb_get_property_value_length(supported.get()) / 4;
-    return std::find(atoms, end, atom(c, "_NET_REQUEST_FRAME_EXTENTS")) != end;
+    return std::find(atoms, end, request) != end;
 }
 
 // The frame the window manager will give the unmapped window, in device
@@ -126,22 +127,24 @@ std::optional<QMargins> frameBeforeMapping(QWidget *window)
         return {};
     const auto id = static_cast<xcb_window_t>(window->winId());
     const xcb_window_t root = rootOf(c, id);
-    if (root == XCB_WINDOW_NONE || !tellsFramesEarly(c, root))
+    const xcb_atom_t request = atom(c, "_NET_REQUEST_FRAME_EXTENTS");
+    if (root == XCB_WINDOW_NONE || !tellsFramesEarly(c, root, request))
         return {};
     xcb_client_message_event_t message{};
     message.response_type = XCB_CLIENT_MESSAGE;
     message.format = 32;
     message.window = id;
-    message.type = atom(c, "_NET_REQUEST_FRAME_EXTENTS");
+    message.type = request;
     xcb_send_event(c, 0, root, XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
                    reinterpret_cast<const char *>(&message));
     xcb_flush(c);
     // The answer is a property on the window; openbox sets it in a
     // millisecond or two.
+    const xcb_atom_t extentsAtom = atom(c, "_NET_FRAME_EXTENTS");
     QElapsedTimer waited;
     waited.start();
     do {
-        if (auto extents = frameExtents(c, id))
+        if (auto extents = frameExtents(c, id, extentsAtom))
             return extents;
         std::this_thread::sleep_for(std::chrono::microseconds(500));
     } while (waited.elapsed() < 250);
@@ -163,7 +166,8 @@ std::optional<QRect> frameOnScreen(QWidget *window)
                                                &std::free);
     if (!at || !size)
         return {};
-    return QRect(at->dst_x, at->dst_y, size->width, size->height).marginsAdded(frameExtents(c, id).value_or(QMargins()));
+    return QRect(at->dst_x, at->dst_y, size->width, size->height).marginsAdded(
+        frameExtents(c, id, atom(c, "_NET_FRAME_EXTENTS")).value_or(QMargins()));
 }
 
 #else
