@@ -15,20 +15,15 @@ if [ -z "${HUEVANE_IN_SESSION:-}" ]; then
   exec "$here/session.sh" "$0" "$@"
 fi
 
-home=$(mktemp -d) work=$(mktemp -d) xvfb= app=
-trap 'kill $app $xvfb 2>/dev/null || true; rm -rf "$home" "$work"' EXIT
-
-# A display of its own: Xvfb picks a free number and tells it when ready.
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>/dev/null & xvfb=$!
-for _ in $(seq 200); do [ -s "$work/display" ] && break; sleep 0.05; done
-[ -s "$work/display" ] || { echo "Xvfb did not start"; exit 1; }
-export DISPLAY=:$(head -n 1 "$work/display")
+source "$here/../scripts/x11.sh"
+home=$(mktemp -d) work=$(mktemp -d) xserver= app=
+trap 'kill $app $xserver 2>/dev/null || true; rm -rf "$home" "$work"' EXIT
+start_x_server 1024x768 # a display of its own
 
 unset QT_QPA_PLATFORM QT_LINUX_ACCESSIBILITY_ALWAYS_ON QT_ACCESSIBILITY WAYLAND_DISPLAY
 unset XDG_CONFIG_HOME XDG_CACHE_HOME XDG_DATA_HOME XDG_STATE_HOME
 export PYTHONDONTWRITEBYTECODE=1
 client() { /usr/bin/python3 "$here/atspi_window.py" "$@"; }
-source "$here/../scripts/x11.sh"
 
 # The bus launcher is started on demand by the session bus; it would keep
 # desktop settings in dconf, under the home, so it keeps them in memory.

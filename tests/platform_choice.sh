@@ -17,14 +17,9 @@ fi
 
 source "$(dirname "$0")/../scripts/x11.sh"
 source "$(dirname "$0")/wayland/weston.sh"
-home=$(mktemp -d) logs=$(mktemp -d) weston= xvfb= wm= app=
-trap 'kill $app $wm $weston $xvfb 2>/dev/null || true; rm -rf "$home" "$logs"' EXIT
-
-exec 3<> <(:)
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 & xvfb=$!
-read -r -t 10 number <&3 || { echo "Xvfb did not start"; exit 1; }
-exec 3<&-
-export DISPLAY=:$number
+home=$(mktemp -d) logs=$(mktemp -d) weston= xserver= wm= app=
+trap 'kill $app $wm $weston $xserver 2>/dev/null || true; rm -rf "$home" "$logs"' EXIT
+start_x_server 1024x768
 start_window_manager
 start_weston "$closer" "$logs/weston.log"
 export XDG_SESSION_TYPE=wayland

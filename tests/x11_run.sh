@@ -17,14 +17,9 @@ atspi=
 if [ "${1:-}" = --atspi ]; then atspi=1; shift; fi
 
 source "$here/../scripts/x11.sh"
-tmp=$(mktemp -d) home=$(mktemp -d) xvfb= wm= bus=
-trap 'kill $bus $wm $xvfb 2>/dev/null || true; rm -rf "$tmp" "$home"' EXIT
-
-# -displayfd: the server picks a free display itself, so runs never race.
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$tmp/display" 2>"$tmp/xvfb.log" & xvfb=$!
-for _ in $(seq 100); do [ -s "$tmp/display" ] && break; sleep 0.05; done
-[ -s "$tmp/display" ] || { echo "Xvfb did not start"; cat "$tmp/xvfb.log"; exit 1; }
-export DISPLAY=:$(head -n 1 "$tmp/display")
+home=$(mktemp -d) xserver= wm= bus=
+trap 'kill $bus $wm $xserver 2>/dev/null || true; rm -rf "$home"' EXIT
+start_x_server 1280x1024
 start_window_manager
 
 unset XDG_CONFIG_HOME XDG_CACHE_HOME XDG_DATA_HOME XDG_STATE_HOME
