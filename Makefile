@@ -35,10 +35,15 @@ SANITIZER_ENV = ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
 setup:
 	@bash scripts/setup.sh
 
+# The set-up installed what every test needs, so none may be left out: a
+# build folder configured without that (by hand) is told so again.
+ALL_TESTS := -DHUEVANE_REQUIRE_ALL_TESTS=ON
+
 $(BUILD)/CMakeCache.txt: | setup
-	cmake -S . -B $(BUILD) $(CMAKE_FLAGS)
+	cmake -S . -B $(BUILD) $(CMAKE_FLAGS) $(ALL_TESTS)
 
 build: setup $(BUILD)/CMakeCache.txt
+	grep -q '^HUEVANE_REQUIRE_ALL_TESTS:BOOL=ON$$' $(BUILD)/CMakeCache.txt || cmake -S . -B $(BUILD) $(ALL_TESTS)
 	cmake --build $(BUILD) -j $(JOBS)
 
 run: build
@@ -52,7 +57,7 @@ endif
 
 # Every test again, with the program's code under ASan, UBSan and LSan.
 test-sanitize: setup
-	cmake -S . -B build-sanitize $(CMAKE_FLAGS) -DHUEVANE_SANITIZE=ON
+	cmake -S . -B build-sanitize $(CMAKE_FLAGS) $(ALL_TESTS) -DHUEVANE_SANITIZE=ON
 	cmake --build build-sanitize -j $(JOBS)
 	cd build-sanitize && $(SANITIZER_ENV) $(CTEST) $(SANITIZE_FILTER)
 

@@ -7,17 +7,17 @@
 # Usage: bench/startup.sh [build dir] [runs]
 set -euo pipefail
 build=$(realpath "${1:-build}") runs=${2:-30}
+# a session of its own, as for the tests: no bus autolaunched, nothing left
+source "$(dirname "$0")/../tests/lib/x11.sh"
+enter_session -- "$build" "$runs"
 
-if [ -z "${HUEVANE_IN_XVFB:-}" ]; then
-  export HUEVANE_IN_XVFB=1
-  # a session of its own, as for the tests: no bus autolaunched, nothing left
-  exec "$(dirname "$0")/../tests/session.sh" xvfb-run -a -s "-screen 0 1024x768x24 -br" "$0" "$build" "$runs"
-fi
+xserver=
+trap 'kill $xserver 2>/dev/null || true' EXIT
+start_x_server 1024x768 -br
 unset QT_QPA_PLATFORM
 timer=$build/bench/startup_timer
-home=$(mktemp -d) out=$(mktemp -d)
-trap 'rm -rf "$home" "$out"' EXIT
-export HOME=$home
+out=$XDG_RUNTIME_DIR/bench
+mkdir "$out"
 
 # One warm-up each, so both find the same caches.
 "$timer" Huevane "$build/window/huevane" >/dev/null

@@ -15,7 +15,7 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 mkdir "$work/huevane"
 
-source "$src/scripts/tree.sh"
+source "$src/tests/lib/tree.sh"
 copy_source_tree "$src" "$work/huevane"
 
 export DEB_BUILD_OPTIONS=${DEB_BUILD_OPTIONS-nocheck}

@@ -11,7 +11,7 @@ packages=(
   cmake make g++ pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev libx11-dev
   fonts-dejavu-core
-  xvfb xauth x11-utils x11-xserver-utils xdotool imagemagick openbox
+  xvfb x11-utils x11-xserver-utils xdotool imagemagick openbox
   desktop-file-utils appstream bc
   clang libclang-rt-14-dev
   # Wayland sessions: Qt's Wayland plugin, headless weston (and its module API
@@ -23,8 +23,8 @@ packages=(
   # The window asks the X11 window manager for its frame before it opens
   libxcb1-dev
   # The Debian package (make deb): its build tools and lintian; reuse lint;
-  # the tests' private session bus
-  build-essential debhelper dpkg-dev lintian reuse dbus-daemon
+  # the tests' sealed sessions (a private bus, and python3 for the reaper)
+  build-essential debhelper dpkg-dev lintian reuse dbus-daemon python3
 )
 
 missing=()

@@ -9,25 +9,17 @@
 set -euo pipefail
 program=$(realpath "$1")
 here=$(dirname "$(realpath "$0")")
+source "$here/lib/x11.sh"
+# the accessibility bus starts on demand, as in a desktop session
+enter_session --service org.a11y.Bus -- "$@"
 
-if [ -z "${HUEVANE_IN_SESSION:-}" ]; then
-  export HUEVANE_IN_SESSION=1
-  exec "$here/session.sh" "$0" "$@"
-fi
-
-source "$here/../scripts/x11.sh"
-home=$(mktemp -d) work=$(mktemp -d) xserver= app=
-trap 'kill $app $xserver 2>/dev/null || true; rm -rf "$home" "$work"' EXIT
+xserver= app=
+trap 'kill $app $xserver 2>/dev/null || true' EXIT
 start_x_server 1024x768 # a display of its own
 
-unset QT_QPA_PLATFORM QT_LINUX_ACCESSIBILITY_ALWAYS_ON QT_ACCESSIBILITY WAYLAND_DISPLAY
-unset XDG_CONFIG_HOME XDG_CACHE_HOME XDG_DATA_HOME XDG_STATE_HOME
-export PYTHONDONTWRITEBYTECODE=1
+unset QT_QPA_PLATFORM
 client() { /usr/bin/python3 "$here/atspi_window.py" "$@"; }
 
-# The bus launcher is started on demand by the session bus; it would keep
-# desktop settings in dconf, under the home, so it keeps them in memory.
-dbus-update-activation-environment GSETTINGS_BACKEND=memory
 status() {
   gdbus call --session --dest org.a11y.Bus --object-path /org/a11y/bus \
     --method org.freedesktop.DBus.Properties.Set org.a11y.Status ScreenReaderEnabled "<$1>" >/dev/null
@@ -36,7 +28,7 @@ status() {
 # The accessibility bus is there, but no tool has asked for it: the program
 # must not load Qt's bridge of its own accord.
 status false
-HOME=$home "$program" & app=$!
+"$program" & app=$!
 wait_window Huevane >/dev/null || { echo "no window"; exit 1; }
 sleep 0.5
 client --not-yet
@@ -45,11 +37,10 @@ kill $app; wait $app 2>/dev/null || true
 # What a screen reader does when it starts: tell the desktop one is running.
 # Qt reads this when the program starts and then loads its bridge.
 status true
-HOME=$home "$program" & app=$!
+"$program" & app=$!
 client && rc=0 || rc=$?
 kill $app; wait $app 2>/dev/null || true
 app=
 
-left=$(find "$home" -mindepth 1)
-[ -z "$left" ] || { echo "left behind in home:"; echo "$left"; exit 1; }
+home_stays_empty || exit 1
 exit $rc

@@ -10,6 +10,8 @@
 #   tests/deb_install.sh DEBDIR
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
+source "$here/lib/harness.sh"
+enter_session -- "$@"
 shopt -s nullglob
 debs=("$1"/huevane_*.deb)
 [ ${#debs[@]} = 1 ] || { echo "want one huevane_*.deb in $1, found ${#debs[@]}"; exit 1; }

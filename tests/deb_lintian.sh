@@ -5,6 +5,8 @@
 # shows by default either.
 #   tests/deb_lintian.sh DEBDIR
 set -euo pipefail
+source "$(dirname "$0")/lib/harness.sh"
+enter_session -- "$@"
 shopt -s nullglob
 debs=("$1"/huevane_*.deb "$1"/huevane-dbgsym_*.deb)
 [ ${#debs[@]} -gt 0 ] || { echo "no package in $1"; exit 1; }

@@ -4,6 +4,8 @@
 # Installs into a scratch prefix and checks that every file lands in its
 # standard place and passes the desktop's own validators.
 set -euo pipefail
+source "$(dirname "$0")/lib/harness.sh"
+enter_session -- "$@"
 build=$1 id=$2
 prefix=$(mktemp -d)
 trap 'rm -rf "$prefix"' EXIT

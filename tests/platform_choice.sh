@@ -9,29 +9,24 @@
 #   tests/platform_choice.sh PROGRAM WESTON_CLOSER_MODULE
 set -euo pipefail
 program=$1 closer=$2
+source "$(dirname "$0")/lib/x11.sh"
+source "$(dirname "$0")/lib/wayland.sh"
+enter_session -- "$@"
 
-if [ -z "${HUEVANE_IN_SESSION:-}" ]; then
-  export HUEVANE_IN_SESSION=1
-  exec "$(dirname "$0")/session.sh" "$0" "$@"
-fi
-
-source "$(dirname "$0")/../scripts/x11.sh"
-source "$(dirname "$0")/wayland/weston.sh"
-home=$(mktemp -d) logs=$(mktemp -d) weston= xserver= wm= app=
-trap 'kill $app $wm $weston $xserver 2>/dev/null || true; rm -rf "$home" "$logs"' EXIT
+logs=$XDG_RUNTIME_DIR/logs weston= xserver= wm= app=
+mkdir "$logs"
+trap 'kill $app $wm $weston $xserver 2>/dev/null || true' EXIT
 start_x_server 1024x768
 start_window_manager
 start_weston "$closer" "$logs/weston.log"
 export XDG_SESSION_TYPE=wayland
-unset QT_QPA_PLATFORM XDG_CONFIG_HOME XDG_CACHE_HOME XDG_DATA_HOME XDG_STATE_HOME
+unset QT_QPA_PLATFORM
 
 # Default: on the X server, frame at 153, 447, and no Wayland window at all.
-HOME=$home WAYLAND_DEBUG=1 "$program" 2>"$logs/default.log" & app=$!
+WAYLAND_DEBUG=1 "$program" 2>"$logs/default.log" & app=$!
 win=$(wait_window Huevane) || { echo "no window on the X server"; exit 1; }
-sleep 0.3 # let the window manager settle the frame
-info=$(xwininfo -id "$win")
-field() { echo "$info" | awk -F: -v k="$1" '$1 ~ k { gsub(/ /, "", $2); print $2 }'; }
-frame="$(( $(field 'Absolute upper-left X') - $(field 'Relative upper-left X') )),$(( $(field 'Absolute upper-left Y') - $(field 'Relative upper-left Y') ))"
+read -r fx fy _ _ < <(frame_geometry "$win") || exit 1
+frame=$fx,$fy
 echo "default: on the X server, frame at $frame"
 [ "$frame" = 153,447 ] || { echo "frame is not at 153,447"; exit 1; }
 ! grep -q xdg_toplevel "$logs/default.log" || { echo "a Wayland window was made too"; exit 1; }
@@ -40,7 +35,7 @@ kill $app; wait $app || true; app=
 # A chosen platform wins: the window is a Wayland toplevel and never on X.
 run_on_wayland() {
   local log=$1; shift
-  HOME=$home WAYLAND_DEBUG=1 "$@" 2>"$log" & app=$!
+  WAYLAND_DEBUG=1 "$@" 2>"$log" & app=$!
   wait_first_frame "$log" $app >/dev/null || { echo "$*: no Wayland window"; exit 1; }
   grep -q 'set_title("Huevane")' "$log" || { echo "$*: the Wayland window is not titled Huevane"; exit 1; }
   sleep 0.5 # an X window, if any, would be mapped by now
@@ -53,6 +48,5 @@ run_on_wayland() {
 QT_QPA_PLATFORM=wayland run_on_wayland "$logs/env.log" "$program"
 run_on_wayland "$logs/argument.log" "$program" -platform wayland
 
-left=$(find "$home" -mindepth 1)
-[ -z "$left" ] || { echo "left behind in home:"; echo "$left"; exit 1; }
+home_stays_empty || exit 1
 echo "X11 by default in a Wayland session with an X server; a chosen platform wins"

@@ -5,7 +5,9 @@
 # which may sit in the tree under any name.
 #   tests/reuse_lint.sh SOURCE_DIR
 set -euo pipefail
-source "$(dirname "$0")/../scripts/tree.sh"
+source "$(dirname "$0")/lib/harness.sh"
+enter_session -- "$@"
+source "$(dirname "$0")/lib/tree.sh"
 copy=$(mktemp -d)
 trap 'rm -rf "$copy"' EXIT
 copy_source_tree "$(cd "$1" && pwd)" "$copy"

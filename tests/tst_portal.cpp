@@ -27,7 +27,7 @@
 
 // The screen picker of a Wayland session, through the real xdg-desktop-portal
 // and a test back end of ours (portal/backend.py), on the session bus that
-// tests/session.sh gives the test; the window is on an X server (XWayland's
+// tests/lib/session.sh gives the test; the window is on an X server (XWayland's
 // place), whose id the portal gets as the parent window, or natively on
 // Wayland. Run by portal/run.sh.
 class TestPortal : public FormTest {

@@ -8,19 +8,16 @@
 #   tests/wayland_native.sh PROGRAM WESTON_CLOSER_MODULE
 set -euo pipefail
 program=$1 closer=$2
+source "$(dirname "$0")/lib/wayland.sh"
+enter_session -- "$@"
 
-if [ -z "${HUEVANE_IN_SESSION:-}" ]; then
-  export HUEVANE_IN_SESSION=1
-  exec "$(dirname "$0")/session.sh" "$0" "$@"
-fi
-
-source "$(dirname "$0")/wayland/weston.sh"
-home=$(mktemp -d) logs=$(mktemp -d) weston= app=
-trap 'kill $app $weston 2>/dev/null || true; rm -rf "$home" "$logs"' EXIT
+logs=$XDG_RUNTIME_DIR/logs weston= app=
+mkdir "$logs"
+trap 'kill $app $weston 2>/dev/null || true' EXIT
 start_weston "$closer" "$logs/weston.log"
 
-unset DISPLAY QT_QPA_PLATFORM XDG_CONFIG_HOME XDG_CACHE_HOME XDG_DATA_HOME XDG_STATE_HOME
-HOME=$home WAYLAND_DEBUG=1 "$program" 2>"$logs/wayland.log" & app=$!
+unset QT_QPA_PLATFORM
+WAYLAND_DEBUG=1 "$program" 2>"$logs/wayland.log" & app=$!
 
 toplevel=$(wait_first_frame "$logs/wayland.log" $app) || exit 1
 requests=$(grep -- "-> xdg_toplevel@$toplevel\." "$logs/wayland.log")
@@ -38,6 +35,5 @@ app=
 grep -q "xdg_toplevel@$toplevel\.close()" "$logs/wayland.log" || { echo "the program ended without a close"; exit 1; }
 [ "$rc" = 0 ] || { echo "exit code $rc"; exit 1; }
 
-left=$(find "$home" -mindepth 1)
-[ -z "$left" ] || { echo "left behind in home:"; echo "$left"; exit 1; }
+home_stays_empty || exit 1
 echo "native Wayland: fixed 324 x 153 toplevel \"Huevane\", stayed up, closed by the compositor with 0, home left empty"

@@ -7,15 +7,12 @@
 #   tests/window_closes.sh PROGRAM
 set -euo pipefail
 program=$1
-source "$(dirname "$0")/../scripts/x11.sh"
+source "$(dirname "$0")/lib/x11.sh"
 
 "$program" & app=$!
 trap 'kill $app 2>/dev/null || true' EXIT
 win=$(wait_window Huevane) || { echo "no window"; exit 1; }
 echo "window $win is on screen"
-xdotool windowactivate --sync "$win" key --clearmodifiers alt+F4
-for _ in $(seq 50); do kill -0 $app 2>/dev/null || break; sleep 0.1; done
-kill -0 $app 2>/dev/null && { echo "still running after Alt+F4"; exit 1; }
-wait $app && rc=0 || rc=$?
+close_window "$win" $app || exit 1
 [ "$rc" = 0 ] || { echo "exit code $rc"; exit 1; }
 echo "closed with Alt+F4, exit code 0"

@@ -2,38 +2,30 @@
 # SPDX-FileCopyrightText: 2026 The Huevane developers
 # SPDX-License-Identifier: MIT
 # Runs a Qt program on an X server of its own with the openbox window
-# manager, in a session of its own (tests/session.sh) and an empty home
-# that must still be empty afterwards. With --atspi, the accessibility bus
-# runs too and Qt speaks to it, as when a screen reader listens.
+# manager, in a session of its own with an empty home that must still be
+# empty afterwards. With --atspi, the accessibility bus runs too and Qt
+# speaks to it, as when a screen reader listens.
 #   tests/x11_run.sh [--atspi] COMMAND [ARG...]
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
-if [ -z "${HUEVANE_IN_SESSION:-}" ]; then
-  export HUEVANE_IN_SESSION=1
-  exec "$here/session.sh" "$0" "$@"
+source "$here/lib/x11.sh"
+atspi=
+if [ "${1:-}" = --atspi ]; then
+  enter_session --service org.a11y.Bus -- "$@"
+  atspi=1
+  shift
+else
+  enter_session -- "$@"
 fi
 
-atspi=
-if [ "${1:-}" = --atspi ]; then atspi=1; shift; fi
-
-source "$here/../scripts/x11.sh"
-home=$(mktemp -d) xserver= wm= bus=
-trap 'kill $bus $wm $xserver 2>/dev/null || true; rm -rf "$home"' EXIT
+xserver= wm=
+trap 'kill $wm $xserver 2>/dev/null || true' EXIT
 start_x_server 1280x1024
 start_window_manager
 
-unset XDG_CONFIG_HOME XDG_CACHE_HOME XDG_DATA_HOME XDG_STATE_HOME
 if [ -n "$atspi" ]; then
-  HOME=$home /usr/libexec/at-spi-bus-launcher & bus=$!
-  for _ in $(seq 100); do
-    dbus-send --session --print-reply --dest=org.freedesktop.DBus / org.freedesktop.DBus.NameHasOwner \
-      string:org.a11y.Bus 2>/dev/null | grep -q true && break
-    sleep 0.05
-  done
+  # the bus launcher starts on demand; asking for its address starts it
+  gdbus call --session --dest org.a11y.Bus --object-path /org/a11y/bus --method org.a11y.Bus.GetAddress >/dev/null
   export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 fi
-rc=0
-HOME=$home QT_QPA_PLATFORM=xcb "$@" || rc=$?
-left=$(find "$home" -mindepth 1)
-[ -z "$left" ] || { echo "left behind in home:"; echo "$left"; exit 1; }
-exit $rc
+QT_QPA_PLATFORM=xcb "$@"

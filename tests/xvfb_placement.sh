@@ -4,39 +4,17 @@
 # Runs the real program on X servers of several sizes and densities, with a
 # window manager, and checks that the whole window, frame included, opens on
 # the screen: at its stored place where it fits there, else moved the least
-# distance that makes it fit. Run it in tests/session.sh.
+# distance that makes it fit.
 #   tests/xvfb_placement.sh PROGRAM
 set -euo pipefail
 program=$1
-source "$(dirname "$0")/../scripts/x11.sh"
+source "$(dirname "$0")/lib/x11.sh"
+enter_session -- "$@"
 
-home=$(mktemp -d) xserver= wm= app=
+xserver= wm= app=
 stop() { kill $app $wm $xserver 2>/dev/null || true; wait $app $wm $xserver 2>/dev/null || true; app= wm= xserver=; }
-trap 'stop; rm -rf "$home"' EXIT
-unset QT_QPA_PLATFORM QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS XDG_CONFIG_HOME XDG_CACHE_HOME XDG_DATA_HOME XDG_STATE_HOME
-
-# The frame of the program's window as x y width height, once the window
-# manager has drawn it and it stays where it is.
-frame() {
-  local win=$1 last= now
-  for _ in $(seq 30); do
-    now=$(xwininfo -id "$win" | awk -F: '
-      /Absolute upper-left X/ { ax = $2 } /Absolute upper-left Y/ { ay = $2 }
-      /Relative upper-left X/ { rx = $2 } /Relative upper-left Y/ { ry = $2 }
-      /Width/ { w = $2 } /Height/ { h = $2 }
-      END { print ax - rx, ay - ry, w, h }')
-    extents=$(xprop -id "$win" _NET_FRAME_EXTENTS | awk -F' = ' '{ gsub(/,/, "", $2); print $2 }')
-    if [ -n "$extents" ] && [ "$now" = "$last" ]; then
-      read -r l r t b <<<"$extents"
-      read -r x y w h <<<"$now"
-      echo "$x $y $((w + l + r)) $((h + t + b))"
-      return 0
-    fi
-    last=$now
-    sleep 0.1
-  done
-  return 1
-}
+trap stop EXIT
+unset QT_QPA_PLATFORM QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS
 
 # Along one axis: the frame at `at`, `size` long, on a screen `screen` long,
 # stored at `stored`; the window's own pixels are `grain` device pixels.
@@ -63,11 +41,11 @@ run_case() {
     xprop -root -f _NET_SUPPORTED 32a -set _NET_SUPPORTED "$list"
   fi
   [ "$dpi" = 96 ] || printf 'Xft.dpi:\t%s\n' "$dpi" | xrdb -nocpp -merge
-  HOME=$home "$program" & app=$!
+  "$program" & app=$!
   local win
   win=$(wait_window Huevane) || { echo "$size at $dpi dpi: no window"; failed=1; stop; return; }
   local x y w h
-  read -r x y w h < <(frame "$win") || { echo "$size at $dpi dpi: the frame did not settle"; failed=1; stop; return; }
+  read -r x y w h < <(frame_geometry "$win") || { echo "$size at $dpi dpi: the frame did not settle"; failed=1; stop; return; }
   local sw=${size%x*} sh=${size#*x} scale=$((dpi / 96)) grain=$(((dpi + 95) / 96))
   echo "$size at $dpi dpi ($early frame): frame ${w}x${h} at $x,$y"
   axis x "$x" "$w" "$sw" $((153 * scale)) "$grain" || failed=1
@@ -81,7 +59,6 @@ run_case 1280x1024 192 early # the lower rows would be off the bottom
 run_case 1920x1080 192 early
 run_case 640x480 96 late     # moved once the frame is drawn
 
-left=$(find "$home" -mindepth 1)
-[ -z "$left" ] || { echo "left behind in home:"; echo "$left"; failed=1; }
+home_stays_empty || failed=1
 [ "$failed" = 0 ] && echo "the window opened whole on every screen, at its place where it fits"
 exit "$failed"

@@ -4,35 +4,27 @@
 # Runs the real program on an X server with a window manager, as a user
 # would: the window opens at its place and size, cannot be maximised, closes
 # on Alt+F4 with exit code 0, scales on a denser screen, and leaves an empty
-# home empty, colour dialog included. It runs in a session of its own
-# (tests/session.sh), so a bus of the developer's desktop, or none, changes
-# nothing.
+# home empty, colour dialog included. It runs in a session of its own, so a
+# bus of the developer's desktop, or none, changes nothing.
+#   tests/xvfb_window.sh PROGRAM
 set -euo pipefail
 program=$1
+source "$(dirname "$0")/lib/x11.sh"
+enter_session -- "$@"
 
-if [ -z "${HUEVANE_IN_XVFB:-}" ]; then
-  export HUEVANE_IN_XVFB=1
-  exec "$(dirname "$0")/session.sh" xvfb-run -a -s "-screen 0 1024x768x24" "$0" "$@"
-fi
-
-source "$(dirname "$0")/../scripts/x11.sh"
-home=$(mktemp -d) wm=
-trap 'rm -rf "$home"; kill $wm 2>/dev/null || true' EXIT
+xserver= wm= app=
+trap 'kill $app $wm $xserver 2>/dev/null || true' EXIT
+start_x_server 1024x768
 start_window_manager
 
-unset QT_QPA_PLATFORM XDG_CONFIG_HOME XDG_CACHE_HOME XDG_DATA_HOME XDG_STATE_HOME
-HOME=$home "$program" & app=$!
+unset QT_QPA_PLATFORM
+"$program" & app=$!
 win=$(wait_window Huevane) || { echo "no window"; exit 1; }
-sleep 0.3 # let the window manager settle the frame
-
-info=$(xwininfo -id "$win")
-field() { echo "$info" | awk -F: -v k="$1" '$1 ~ k { gsub(/ /, "", $2); print $2 }'; }
-absx=$(field 'Absolute upper-left X') absy=$(field 'Absolute upper-left Y')
-relx=$(field 'Relative upper-left X') rely=$(field 'Relative upper-left Y')
-w=$(field 'Width') h=$(field 'Height')
-echo "client ${w}x${h} at $absx,$absy; frame at $((absx - relx)),$((absy - rely))"
-[ "$w" = 324 ] && [ "$h" = 153 ] || { echo "client area is not 324 x 153"; exit 1; }
-[ $((absx - relx)) = 153 ] && [ $((absy - rely)) = 447 ] || { echo "frame is not at 153, 447"; exit 1; }
+read -r fx fy _ _ < <(frame_geometry "$win") || exit 1
+size=$(client_size "$win")
+echo "client $size, frame at $fx,$fy"
+[ "$size" = 324x153 ] || { echo "client area is not 324 x 153"; exit 1; }
+[ "$fx,$fy" = 153,447 ] || { echo "frame is not at 153, 447"; exit 1; }
 
 # Fixed size and no maximise button, as the window manager is told.
 hints=$(xprop -id "$win" WM_NORMAL_HINTS _MOTIF_WM_HINTS)
@@ -50,25 +42,23 @@ sleep 0.3
 xdotool key --clearmodifiers Return
 for _ in $(seq 50); do xwininfo -id "$dialog" 2>/dev/null | grep -q IsViewable || break; sleep 0.1; done
 
-xdotool windowactivate --sync "$win" key --clearmodifiers alt+F4
-for _ in $(seq 50); do kill -0 $app 2>/dev/null || break; sleep 0.1; done
-if kill -0 $app 2>/dev/null; then echo "still running after Alt+F4"; kill $app; exit 1; fi
-wait $app && rc=0 || rc=$?
+close_window "$win" $app || exit 1
+app=
 [ "$rc" = 0 ] || { echo "exit code $rc"; exit 1; }
 
 # On a denser screen the whole window scales: 192 dpi doubles it.
 printf 'Xft.dpi:\t192\n' | xrdb -nocpp -merge
-HOME=$home "$program" & app=$!
+"$program" & app=$!
 size=
 for _ in $(seq 100); do
   win=$(window_id Huevane) || true
-  [ -n "$win" ] && size=$(xwininfo -id "$win" | awk -F: '/Width/ { w = $2 } /Height/ { h = $2 } END { gsub(/ /, "", w); gsub(/ /, "", h); print w "x" h }')
+  [ -n "$win" ] && size=$(client_size "$win")
   [ "$size" = 648x306 ] && break
   sleep 0.1
 done
 kill $app; wait $app || true
+app=
 [ "$size" = 648x306 ] || { echo "at 192 dpi the client area is $size, not 648x306"; exit 1; }
 
-left=$(find "$home" -mindepth 1)
-[ -z "$left" ] || { echo "left behind in home:"; echo "$left"; exit 1; }
+home_stays_empty || exit 1
 echo "opened at its place and size, colour dialog confirmed, closed with 0, scaled at 192 dpi, home left empty"

@@ -1,7 +1,10 @@
 # SPDX-FileCopyrightText: 2026 The Huevane developers
 # SPDX-License-Identifier: MIT
 
-# Sourced by the scripts that work on a copy of the source tree.
+# Sourced by the scripts that work on a copy of the source tree (the package
+# build and the licence check).
+#   source_files DIR          the tree's files, NUL-separated, relative to DIR
+#   copy_source_tree DIR TO   copies them into the folder TO
 
 # Prints, NUL-separated and relative to DIR, the files of the source tree in
 # DIR: what git tracks plus new files it does not ignore (all files without

@@ -2,6 +2,19 @@
 # SPDX-License-Identifier: MIT
 
 # Sourced by the tests that run on Wayland.
+#   start_weston CLOSER_MODULE LOG_FILE
+#       headless weston in $XDG_RUNTIME_DIR, loading the closer module given
+#       (if any); exports WAYLAND_DISPLAY once its socket is there, its pid
+#       is in $weston.
+#   wait_first_frame LOG PID
+#       waits until the program PID, logging its Wayland requests to LOG
+#       (WAYLAND_DEBUG=1), has its first frame on screen; prints the
+#       toplevel's id.
+#   close_and_wait PID
+#       the compositor closes the windows (the closer module); waits up to
+#       five seconds for PID to end, its exit code in $rc.
+
+source "$(dirname "${BASH_SOURCE[0]}")/harness.sh"
 
 # Under AddressSanitizer, a full stack for every allocation: Mesa's EGL,
 # which Qt's Wayland plugin starts, leaks in a driver that is unloaded
@@ -11,10 +24,6 @@ if [ -n "${ASAN_OPTIONS:-}" ]; then
   export ASAN_OPTIONS=$ASAN_OPTIONS:fast_unwind_on_malloc=0
 fi
 
-# Starts headless weston in $XDG_RUNTIME_DIR, loading the closer module
-# given (if any), and waits for its socket; exports WAYLAND_DISPLAY, its pid
-# is in $weston.
-#   start_weston CLOSER_MODULE LOG_FILE
 start_weston() {
   local socket=wayland-huevane
   weston --backend=headless-backend.so --no-config --socket=$socket --width=1024 --height=768 \
@@ -32,11 +41,8 @@ start_weston() {
   return 1
 }
 
-# Waits until the program logging its Wayland requests to LOG has its first
-# frame on screen (a buffer committed after the first configure was
-# acknowledged): only then does the compositor have a window to close.
-# Prints the toplevel's id.
-#   wait_first_frame LOG PID
+# The first frame is a buffer committed after the first configure was
+# acknowledged: only then does the compositor have a window to close.
 wait_first_frame() {
   local toplevel=
   for _ in $(seq 100); do
@@ -53,15 +59,7 @@ wait_first_frame() {
   return 1
 }
 
-# Asks the compositor to close the windows and waits up to five seconds for
-# the program to end; its exit code is in $rc.
-#   close_and_wait PID
 close_and_wait() {
-  kill -USR1 $weston
-  for _ in $(seq 50); do kill -0 "$1" 2>/dev/null || break; sleep 0.1; done
-  if kill -0 "$1" 2>/dev/null; then
-    echo "still running after the compositor closed the window" >&2
-    return 1
-  fi
-  wait "$1" && rc=0 || rc=$?
+  kill -USR1 "$weston"
+  wait_exit "$1" || { echo "still running after the compositor closed the window" >&2; return 1; }
 }
