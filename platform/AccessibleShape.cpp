@@ -20,7 +20,9 @@ TShape *AccessibleShape::shape() const { return static_cast<TShape *>(widget());
 QString AccessibleShape::describe(std::uint32_t colour)
 {
     if (colour & 0x80000000u)
-        return QStringLiteral("system colour %1").arg(colour & 0xFFu);
+        //: What a screen reader says of the swatch when it shows one of the
+        //: desktop's system colours, by number (15 is the window's own face)
+        return tr("system colour %1").arg(colour & 0xFFu);
     return QString::fromStdString(rtl::IntToHex(colour, 6));
 }
 

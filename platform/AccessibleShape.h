@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QAccessibleWidget>
+#include <QCoreApplication>
 
 #include <cstdint>
 
@@ -13,6 +14,8 @@ class TShape;
 // a push button with the one action "press"; its description is the colour
 // it holds. Its name is the widget's accessibleName, from the stored layout.
 class AccessibleShape : public QAccessibleWidget {
+    Q_DECLARE_TR_FUNCTIONS(AccessibleShape)
+
 public:
     explicit AccessibleShape(TShape *shape);
 

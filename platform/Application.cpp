@@ -31,7 +31,8 @@ bool TApplication::notify(QObject *receiver, QEvent *event)
     } catch (const std::exception &e) {
         showException(QString::fromLocal8Bit(e.what()));
     } catch (...) {
-        showException(QStringLiteral("An unexpected error occurred."));
+        //: Error box text for a failure that carries no message of its own
+        showException(tr("An unexpected error occurred."));
     }
     return true;
 }

@@ -9,6 +9,8 @@
 // otherwise end the process; here it is shown in an error box captioned
 // with the application title, and the program goes on.
 class TApplication : public QApplication {
+    Q_DECLARE_TR_FUNCTIONS(TApplication)
+
 public:
     TApplication(int &argc, char **argv);
 

@@ -128,14 +128,15 @@ void TEdit::mouseReleaseEvent(QMouseEvent *event)
 
 void TEdit::contextMenuEvent(QContextMenuEvent *event)
 {
-    // QLineEdit's own menu, its Paste routed through the cut.
+    // QLineEdit's own menu, its Paste routed through the cut. The entry is
+    // known by what it does, not by its caption, which Qt's catalogue
+    // translates: the one whose trigger Qt connected to paste(), a
+    // connection that only it can break.
     QMenu *menu = createStandardContextMenu();
     menu->setAttribute(Qt::WA_DeleteOnClose);
-    const QString paste = QLineEdit::tr("&Paste"); // Qt's caption, shortcut after a tab
     for (QAction *action : menu->actions()) {
-        if (action->text().section(u'\t', 0, 0) != paste)
+        if (!disconnect(action, SIGNAL(triggered()), this, SLOT(paste())))
             continue;
-        action->disconnect(this); // QLineEdit's own paste
         connect(action, &QAction::triggered, this, [this] {
             const QScopedValueRollback<bool> pasting(m_pasting, true);
             QLineEdit::paste();

@@ -22,6 +22,9 @@ packages=(
   at-spi2-core python3-pyatspi gir1.2-atspi-2.0 libglib2.0-bin
   # The window asks the X11 window manager for its frame before it opens
   libxcb1-dev
+  # The catalogues (qt_add_translations: lupdate, lrelease); Qt's own
+  # Russian texts; the locales the tests make for their sessions
+  qt6-tools-dev qt6-l10n-tools qt6-translations-l10n locales
   # The Debian package (make deb): its build tools and lintian; reuse lint;
   # the tests' sealed sessions (a private bus, and python3 for the reaper)
   build-essential debhelper dpkg-dev lintian reuse dbus-daemon python3

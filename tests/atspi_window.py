@@ -137,7 +137,7 @@ def press_button(button):
 
 # The window's children in the order the layout creates them:
 # name, role, description, relations, actions, focusable.
-HINT = "Меняет красный и синий местами в хексе (Все конвертации по прежнему в обычном формате)"
+WEB = "Swaps the red and blue pairs of the hex text; every conversion keeps the native order."
 CONTROLS = {"controller for": ["Huevane"]}
 WINDOW = [
     ("Hex:", "label", "", {"label for": ["Hex"]}, [], False),
@@ -157,7 +157,7 @@ WINDOW = [
     ("Swatch to hex", "push button", "", CONTROLS, ["Press", "SetFocus"], True),
     ("Rotate pairs right", "push button", "", CONTROLS, ["Press", "SetFocus"], True),
     ("Rotate pairs left", "push button", "", CONTROLS, ["Press", "SetFocus"], True),
-    ("Swap red and blue", "push button", HINT, CONTROLS, ["Press", "SetFocus"], True),
+    ("Swap red and blue", "push button", WEB, CONTROLS, ["Press", "SetFocus"], True),
 ]
 
 # Integer to hex: integer text, then the hex text after the press (None:

@@ -7,6 +7,7 @@
 #include "TEdit.h"
 #include "TShape.h"
 #include "FormTest.h"
+#include "Language.h"
 #include "Unit1.h"
 
 #include <QClipboard>
@@ -41,6 +42,43 @@ struct Texts {
     quint32 swatch;
     bool operator==(const Texts &) const = default;
 };
+
+// What a screen reader is told of a control: English, the source language,
+// or Russian in a Russian session; the stored captions stay as they are.
+struct Spoken {
+    const char *control, *english, *russian;
+};
+constexpr Spoken spokenNames[] = {
+    {"Shape1", "Colour swatch", "Образец цвета"},
+    {"Button1", "Hex to swatch", "Из шестнадцатеричного в образец"},
+    {"Edit1", "Hex", "Шестнадцатеричное"},
+    {"Edit2", "Red", "Красный"},
+    {"Edit3", "Green", "Зелёный"},
+    {"Edit4", "Blue", "Синий"},
+    {"Button2", "Hex to RGB", "Из шестнадцатеричного в RGB"},
+    {"Button3", "RGB to hex", "Из RGB в шестнадцатеричное"},
+    {"Button4", "Hex to integer", "Из шестнадцатеричного в целое"},
+    {"Edit5", "Integer", "Целое"},
+    {"Button5", "Integer to hex", "Из целого в шестнадцатеричное"},
+    {"Button6", "Swatch to hex", "Из образца в шестнадцатеричное"},
+    {"Button7", "Rotate pairs right", "Сдвинуть пары вправо"},
+    {"Button8", "Rotate pairs left", "Сдвинуть пары влево"},
+    {"Button9", "Swap red and blue", "Поменять красный и синий местами"},
+};
+
+bool russianSession() { return QLocale::system().language() == QLocale::Russian; }
+
+QString inSessionLanguage(const Spoken &s) { return QString::fromUtf8(russianSession() ? s.russian : s.english); }
+
+QString spokenName(const QString &control)
+{
+    for (const Spoken &s : spokenNames)
+        if (control == QLatin1String(s.control))
+            return inSessionLanguage(s);
+    return {};
+}
+
+const char *const hint = "Меняет красный и синий местами в хексе (Все конвертации по прежнему в обычном формате)";
 
 // The ways text gets into a field.
 enum class Path { CtrlV, ShiftInsert, ContextMenu, MiddleClick, Drop, Typing };
@@ -89,6 +127,9 @@ private slots:
     void pasteEndsAtTheFirstLineBreak();
     void everyPastePathEndsAtTheLineBreak_data();
     void everyPastePathEndsAtTheLineBreak();
+    void spokenTextsInTheSessionLanguage_data();
+    void spokenTextsInTheSessionLanguage();
+    void contextMenuInTheSessionLanguage();
     void smallButtonBordersWholeAtEveryScale_data();
     void smallButtonBordersWholeAtEveryScale();
     void titleFromProgramFile_data();
@@ -183,9 +224,7 @@ void TestWindow::components()
         QCOMPARE(b->text(), text);
     if (auto *e = qobject_cast<TEdit *>(w)) {
         // what a screen reader announces for the field
-        const QMap<QString, QString> spoken{{"Edit1", "Hex"}, {"Edit5", "Integer"}, {"Edit2", "Red"},
-                                            {"Edit3", "Green"}, {"Edit4", "Blue"}};
-        QCOMPARE(e->accessibleName(), spoken.value(name));
+        QCOMPARE(e->accessibleName(), spokenName(name));
         QCOMPARE(e->text(), text);
         QCOMPARE(e->maxLength(), name == "Edit1" ? 6 : 0);
     }
@@ -199,9 +238,62 @@ void TestWindow::onlyButton9HasAHint()
         if (auto *b = qobject_cast<TButton *>(w))
             QCOMPARE(b->hint().isEmpty(), b->objectName() != "Button9");
     }
-    QCOMPARE(child<TButton>("Button9")->hint(),
-             QString::fromUtf8("Меняет красный и синий местами в хексе "
-                               "(Все конвертации по прежнему в обычном формате)"));
+    QCOMPARE(child<TButton>("Button9")->hint(), QString::fromUtf8(hint));
+}
+
+void TestWindow::spokenTextsInTheSessionLanguage_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("description");
+    for (const Spoken &s : spokenNames)
+        QTest::newRow(s.control) << QString::fromLatin1(s.control) << inSessionLanguage(s) << QString();
+    // The hint stays Russian; what is said of it follows the language.
+    const Spoken web{"Button9", "Swaps the red and blue pairs of the hex text; every conversion keeps the native order.",
+                     hint};
+    QTest::newRow("Button9 description") << "Button9" << inSessionLanguage(spokenNames[14]) << inSessionLanguage(web);
+}
+
+void TestWindow::spokenTextsInTheSessionLanguage()
+{
+    QFETCH(QString, control);
+    QFETCH(QString, name);
+    QFETCH(QString, description);
+    QWidget *w = child(qPrintable(control));
+    QVERIFY(w);
+    QCOMPARE(w->accessibleName(), name);
+    if (!description.isEmpty())
+        QCOMPARE(w->accessibleDescription(), description);
+}
+
+void TestWindow::contextMenuInTheSessionLanguage()
+{
+    // Qt's own captions, from Qt's catalogue in a Russian session; the
+    // paste still ends at the line break.
+    const QStringList captions = russianSession()
+        ? QStringList{"Отменить действие", "Повторить действие", "Вырезать", "Копировать", "Вставить", "Удалить",
+                      "Выделить всё"}
+        : QStringList{"Undo", "Redo", "Cut", "Copy", "Paste", "Delete", "Select All"};
+    TEdit *field = edit("Edit5");
+    field->setText("");
+    field->setFocus();
+    QApplication::clipboard()->setText(QStringLiteral("255\n999"));
+    const QPoint at = field->rect().center();
+    QContextMenuEvent event(QContextMenuEvent::Mouse, at, field->mapToGlobal(at));
+    QApplication::sendEvent(field, &event);
+    auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+    QVERIFY(menu);
+    QList<QAction *> entries;
+    QStringList shown;
+    for (QAction *a : menu->actions())
+        if (!a->isSeparator()) {
+            entries << a;
+            shown << a->text().section(u'\t', 0, 0).remove(u'&');
+        }
+    QCOMPARE(shown, captions);
+    entries[4]->trigger(); // Paste
+    menu->close();
+    QCOMPARE(field->text(), QStringLiteral("255"));
 }
 
 void TestWindow::buttons_data()
@@ -598,6 +690,7 @@ void TestWindow::escapedExceptionIsShownAndTheProgramGoesOn()
 int main(int argc, char *argv[])
 {
     TApplication app(argc, argv);
+    installTranslators(app); // as the program does: the session's language
     TestWindow test;
     QTEST_SET_MAIN_SOURCE_PATH
     return QTest::qExec(&test, argc, argv);

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 
 #include "Application.h"
+#include "Language.h"
 #include "PlatformChoice.h"
 #include "Unit1.h"
 
@@ -17,6 +18,7 @@ int main(int argc, char *argv[])
     TApplication::setApplicationVersion(QStringLiteral(HUEVANE_VERSION));
     TApplication::setDesktopFileName(QStringLiteral(HUEVANE_APP_ID));
     TApplication::setWindowIcon(QIcon(QPixmap(huevane_xpm)));
+    installTranslators(app);
 
     TForm1 form;
     form.show();

@@ -10,7 +10,6 @@
 #include "ValueStrip.h"
 
 #include <QAccessibleWidget>
-#include <QCoreApplication>
 #include <QPointer>
 
 #include <algorithm>
@@ -46,8 +45,8 @@ public:
         if (t != QAccessible::Name)
             return {};
         const std::uint32_t value = m_grid->cells()[static_cast<std::size_t>(m_index)];
-        return value == emptySlot ? QCoreApplication::translate("ColourGrid", "Empty")
-                                  : ColourGrid::colourOf(value).name().toUpper();
+        //: A custom colour slot that holds no colour yet
+        return value == emptySlot ? ColourGrid::tr("Empty") : ColourGrid::colourOf(value).name().toUpper();
     }
     void setText(QAccessible::Text, const QString &) override {}
     QRect rect() const override
@@ -140,7 +139,7 @@ public:
     QString text(QAccessible::Text t) const override
     {
         if (t == QAccessible::Description && field())
-            return QCoreApplication::translate("HueSaturationField", "Hue %1, saturation %2")
+            return HueSaturationField::tr("Hue %1, saturation %2")
                 .arg(field()->hue())
                 .arg(field()->saturation());
         if (t == QAccessible::Value)

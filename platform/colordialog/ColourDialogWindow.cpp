@@ -63,6 +63,8 @@ ColourDialogWindow::ColourDialogWindow(const QColor &initial, const CustomColors
     m_custom->setAcceptDrops(true);
 
     // Mnemonics: each letter once in the whole dialog, OK and Cancel included.
+    //: The & marks the Alt key letter: each letter once in the whole dialog,
+    //: OK and Cancel included
     auto *basicLabel = new QLabel(tr("&Basic colours"), this);
     basicLabel->setBuddy(m_basic);
     auto *customLabel = new QLabel(tr("Custo&m colours"), this);
@@ -85,6 +87,7 @@ ColourDialogWindow::ColourDialogWindow(const QColor &initial, const CustomColors
     m_hue = spin(QStringLiteral("hue"), tr("Hue"), 359);
     m_hue->setWrapping(true);
     m_sat = spin(QStringLiteral("saturation"), tr("Saturation"), 255);
+    //: Value as in hue, saturation, value: the colour's brightness
     m_val = spin(QStringLiteral("value"), tr("Value"), 255);
     m_red = spin(QStringLiteral("red"), tr("Red"), 255);
     m_green = spin(QStringLiteral("green"), tr("Green"), 255);
@@ -119,7 +122,9 @@ ColourDialogWindow::ColourDialogWindow(const QColor &initial, const CustomColors
 
     auto *hsv = new QFormLayout;
     hsv->addRow(tr("&Hue:"), m_hue);
+    //: Short for saturation, as in Qt's colour dialog
     hsv->addRow(tr("&Sat:"), m_sat);
+    //: Short for value, the colour's brightness, as in Qt's colour dialog
     hsv->addRow(tr("&Val:"), m_val);
     auto *rgb = new QFormLayout;
     rgb->addRow(tr("&Red:"), m_red);
@@ -348,6 +353,7 @@ void ColourDialogWindow::screenPickTracking(QPoint at, const QColor &colour)
                 w->setEnabled(false);
             }
     }
+    //: Shown while a screen pick follows the pointer: its screen position in pixels
     m_pickInfo->setText(tr("Cursor at %1, %2\nPress Esc to cancel").arg(at.x()).arg(at.y()));
     m_pickInfo->show();
     if (!m_beforePick.isValid())

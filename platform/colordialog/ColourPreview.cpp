@@ -28,7 +28,8 @@ ColourPreview::ColourPreview(const QColor &initial, QWidget *parent)
 void ColourPreview::setColour(const QColor &colour)
 {
     m_colour = colour;
-    // what a screen reader says of the new colour
+    //: What a screen reader says of the new colour: its HTML value, then the
+    //: one the dialog opened on, e.g. "#80FFFF, was #000000"
     const QString said = tr("%1, was %2").arg(colour.name().toUpper(), m_initial.name().toUpper());
     setAccessibleDescription(said); // which tells assistive tools
     update();

@@ -8,8 +8,9 @@
 #   - a private session bus (tests/lib/bus.conf) that starts on demand only
 #     the services named with --service: NAME is tests/lib/services/NAME.service,
 #     or give the path of a .service file of your own;
-#   - none of the caller's desktop: its display, bus, desktop name and
-#     accessibility settings are not passed on;
+#   - none of the caller's desktop: its display, bus, desktop name,
+#     accessibility settings and language are not passed on (the language
+#     is C.UTF-8, or HUEVANE_SESSION_LOCALE);
 #   - every process the command starts, detached or not, is ended when it
 #     ends (tests/lib/reap.py), before the home is checked;
 #   - unless --home-may-fill is given, the run fails if anything was
@@ -91,6 +92,11 @@ unset DBUS_SESSION_BUS_ADDRESS DBUS_SESSION_BUS_PID DBUS_SESSION_BUS_WINDOWID \
   XDG_SESSION_TYPE XDG_SESSION_ID XDG_SESSION_CLASS XDG_SESSION_DESKTOP XDG_CURRENT_DESKTOP DESKTOP_SESSION \
   KDE_FULL_SESSION KDE_SESSION_VERSION GNOME_DESKTOP_SESSION_ID GTK_MODULES QT_QPA_PLATFORMTHEME \
   QT_ACCESSIBILITY QT_LINUX_ACCESSIBILITY_ALWAYS_ON SSH_AUTH_SOCK GPG_AGENT_INFO
+# Nor its language: C.UTF-8, or the locale the test names in
+# HUEVANE_SESSION_LOCALE (made by the build, found through LOCPATH).
+unset LANGUAGE LC_ALL LC_MESSAGES LC_CTYPE LC_NUMERIC LC_TIME LC_COLLATE LC_MONETARY \
+  LC_PAPER LC_NAME LC_ADDRESS LC_TELEPHONE LC_MEASUREMENT LC_IDENTIFICATION
+export LANG=${HUEVANE_SESSION_LOCALE:-C.UTF-8}
 export XDG_RUNTIME_DIR=$runtime HOME=$runtime/home
 export XDG_CONFIG_HOME=$HOME/.config XDG_CACHE_HOME=$HOME/.cache \
   XDG_DATA_HOME=$HOME/.local/share XDG_STATE_HOME=$HOME/.local/state
