@@ -11,6 +11,7 @@
 #include "ColourGrid.h"
 #include "ColourPreview.h"
 #include "HueSaturationField.h"
+#include "Language.h"
 #include "ScreenColourPicker.h"
 #include "SysColors.h"
 #include "TColorDialog.h"
@@ -671,8 +672,13 @@ void TestColourDialog::mnemonicsOnEveryControlNoneTwice()
         seen[letter] = text;
     }
     QCOMPARE(controls, 13); // 9 labels with a buddy, Add, Pick, OK, Cancel
-    // and each does what it says: Alt+O accepts
-    QTest::keyClick(dialog.get(), Qt::Key_O, Qt::AltModifier);
+    // and each does what it says: OK's (Alt+O in English) accepts
+    const auto *buttons = dialog->findChild<QDialogButtonBox *>();
+    QVERIFY(buttons);
+    const QKeySequence ok = QKeySequence::mnemonic(buttons->button(QDialogButtonBox::Ok)->text());
+    QVERIFY(!ok.isEmpty());
+    const auto letter = Qt::Key(ok[0].key()); // Cyrillic in Russian, which keyClick() cannot name
+    QTest::sendKeyEvent(QTest::Click, dialog.get(), letter, QString(QChar(letter)).toLower(), Qt::AltModifier);
     QTRY_VERIFY(!dialog->isVisible());
     QCOMPARE(dialog->result(), int(QDialog::Accepted));
 }
@@ -938,5 +944,12 @@ void TestColourDialog::drawnAtTheDevicePixelRatio()
              qPrintable(QString("%1 changes over %2 pixels at scale %3").arg(changes).arg(d.width()).arg(dpr)));
 }
 
-QTEST_MAIN(TestColourDialog)
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    installTranslators(app); // as the program does: the session's language
+    TestColourDialog test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_colordialog.moc"
