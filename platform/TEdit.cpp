@@ -3,18 +3,23 @@
 
 #include "TEdit.h"
 
+#include <QApplication>
 #include <QContextMenuEvent>
 #include <QDropEvent>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMimeData>
 #include <QMouseEvent>
-#include <QScopedValueRollback>
 #include <QValidator>
 
 #include <algorithm>
 
 namespace {
+
+bool isSurrogatePairAt(QStringView text, qsizetype i)
+{
+    return text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate();
+}
 
 // Characters are code points: a surrogate pair is one character, and no cut
 // falls between its halves.
@@ -22,7 +27,7 @@ qsizetype characters(QStringView text)
 {
     qsizetype n = 0;
     for (qsizetype i = 0; i < text.size(); ++i, ++n)
-        if (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate())
+        if (isSurrogatePairAt(text, i))
             ++i;
     return n;
 }
@@ -32,66 +37,53 @@ qsizetype unitsOf(QStringView text, qsizetype count)
 {
     qsizetype i = 0;
     for (; i < text.size() && count > 0; ++i, --count)
-        if (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate())
+        if (isSurrogatePairAt(text, i))
             ++i;
     return i;
 }
 
-bool splitsPair(QStringView text, qsizetype at)
+bool isLineBreak(QChar c)
 {
-    return at > 0 && at < text.size() && text[at - 1].isHighSurrogate() && text[at].isLowSurrogate();
+    switch (c.unicode()) {
+    case u'\n': case u'\v': case u'\f': case u'\r': case 0x0085: case 0x2028: case 0x2029:
+        return true;
+    default:
+        return false;
+    }
 }
 
-// UTF-16 length of `text` up to its first line break.
-qsizetype lineLength(QStringView text)
+// The first line of `text` that holds anything.
+QStringView firstLine(QStringView text)
 {
-    const auto isBreak = [](QChar c) {
-        return c == u'\n' || c == u'\r' || c == QChar::LineSeparator || c == QChar::ParagraphSeparator;
-    };
-    return std::find_if(text.begin(), text.end(), isBreak) - text.begin();
+    const auto start = std::find_if_not(text.begin(), text.end(), isLineBreak);
+    const auto end = std::find_if(start, text.end(), isLineBreak);
+    return text.sliced(start - text.begin(), end - start);
 }
 
-QString firstLine(const QString &text) { return text.left(lineLength(text)); }
+QString droppedText(const QMimeData *mime)
+{
+    return mime->hasText() ? mime->text() : QString();
+}
 
 } // namespace
 
 // Every user edit of a QLineEdit (keys, paste, drop, input method, undo)
-// passes through its validator, which may rewrite the text; setText() does
-// too, which TEdit::setText() lets through.
+// passes through its validator. Pastes and drops arrive already cut; what
+// is refused here is typing past the limit. Refusing, unlike rewriting,
+// lets QLineEdit roll the edit back and keep its undo history.
 class TypingLimit : public QValidator {
 public:
     explicit TypingLimit(TEdit *edit) : QValidator(edit), m_edit(edit) {}
 
-    State validate(QString &input, int &pos) const override
+    State validate(QString &input, int &) const override
     {
-        if (m_edit->m_writing)
-            return Acceptable;
         const int limit = m_edit->m_maxLength;
-        const bool overLimit = limit > 0 && input.size() > limit && characters(input) > limit;
-        if (!overLimit && !m_edit->m_pasting)
+        if (m_edit->m_writing || limit <= 0 || input.size() <= limit)
             return Acceptable;
-        // The edit replaced old[prefix, old.size - suffix) with
-        // input[prefix, pos): what follows the cursor is untouched.
-        const QString &old = m_edit->m_before;
-        const qsizetype suffix = std::min(input.size() - pos, old.size());
-        const qsizetype prefixMax = std::min<qsizetype>(pos, old.size() - suffix);
-        qsizetype prefix = 0;
-        while (prefix < prefixMax && old[prefix] == input[prefix])
-            ++prefix;
-        if (splitsPair(input, prefix))
-            --prefix;
-        const QStringView inserted = QStringView(input).mid(prefix, pos - prefix);
-        qsizetype keep = m_edit->m_pasting ? lineLength(inserted) : inserted.size();
-        if (limit > 0) {
-            const qsizetype kept = characters(QStringView(input).left(prefix)) +
-                                   characters(QStringView(input).mid(pos));
-            keep = std::min(keep, unitsOf(inserted, std::max<qsizetype>(0, limit - kept)));
-        }
-        if (keep < inserted.size()) {
-            input.remove(prefix + keep, inserted.size() - keep);
-            pos = static_cast<int>(prefix + keep);
-        }
-        return Acceptable;
+        const qsizetype now = characters(input);
+        if (now <= limit || now < characters(m_edit->m_before))
+            return Acceptable;
+        return Invalid;
     }
 
 private:
@@ -113,16 +105,76 @@ void TEdit::setText(const QString &text)
     m_writing = false;
 }
 
+QString TEdit::fitted(const QString &pasted, qsizetype replaced) const
+{
+    const QStringView line = firstLine(pasted);
+    if (m_maxLength <= 0)
+        return line.toString();
+    const qsizetype room = m_maxLength - (characters(QLineEdit::text()) - replaced);
+    return line.left(unitsOf(line, std::max<qsizetype>(0, room))).toString();
+}
+
+// QLineEdit groups consecutive insertions into one undo step; a paste is a
+// step of its own. Moving the cursor is what ends a step, so move it away
+// and back.
+void TEdit::separateUndo()
+{
+    if (QLineEdit::text().isEmpty())
+        return;
+    const int start = selectionStart();
+    const int length = static_cast<int>(selectedText().size());
+    const int cursor = cursorPosition();
+    setCursorPosition(cursor == 0 ? 1 : 0);
+    if (length > 0 && cursor == start)
+        setSelection(start + length, -length);
+    else if (length > 0)
+        setSelection(start, length);
+    else
+        setCursorPosition(cursor);
+}
+
+void TEdit::insertAsOneEdit(const QString &text)
+{
+    separateUndo();
+    insert(text);
+    separateUndo();
+}
+
+void TEdit::pasteFrom(QClipboard::Mode mode)
+{
+    if (isReadOnly())
+        return;
+    const QString clip = QApplication::clipboard()->text(mode);
+    const QString taken = fitted(clip, characters(selectedText()));
+    if (!taken.isEmpty() || hasSelectedText())
+        insertAsOneEdit(taken);
+}
+
 void TEdit::keyPressEvent(QKeyEvent *event)
 {
-    const QScopedValueRollback<bool> pasting(m_pasting, event->matches(QKeySequence::Paste));
+    if (event->matches(QKeySequence::Paste) && !isReadOnly()) {
+        // As QLineEdit: on X11, Ctrl+Shift+Insert pastes the selection.
+        const bool selection = event->key() == Qt::Key_Insert &&
+                               event->modifiers() == (Qt::ControlModifier | Qt::ShiftModifier) &&
+                               QApplication::clipboard()->supportsSelection();
+        pasteFrom(selection ? QClipboard::Selection : QClipboard::Clipboard);
+        event->accept();
+        return;
+    }
     QLineEdit::keyPressEvent(event);
 }
 
 void TEdit::mouseReleaseEvent(QMouseEvent *event)
 {
-    // On X11 a middle click pastes the selection.
-    const QScopedValueRollback<bool> pasting(m_pasting, event->button() == Qt::MiddleButton);
+    // On X11 a middle click pastes the selection at the pointer (the press
+    // put the cursor there).
+    if (event->button() == Qt::MiddleButton && QApplication::clipboard()->supportsSelection() &&
+        !isReadOnly()) {
+        deselect();
+        pasteFrom(QClipboard::Selection);
+        event->accept();
+        return;
+    }
     QLineEdit::mouseReleaseEvent(event);
 }
 
@@ -137,29 +189,71 @@ void TEdit::contextMenuEvent(QContextMenuEvent *event)
     for (QAction *action : menu->actions()) {
         if (!disconnect(action, SIGNAL(triggered()), this, SLOT(paste())))
             continue;
-        connect(action, &QAction::triggered, this, [this] {
-            const QScopedValueRollback<bool> pasting(m_pasting, true);
-            QLineEdit::paste();
-        });
+        connect(action, &QAction::triggered, this, [this] { pasteFrom(QClipboard::Clipboard); });
     }
     menu->popup(event->globalPos());
 }
 
+// A drop never replaces the selection: the cursor goes where the pointer is.
+void TEdit::answerDrag(QDropEvent *event)
+{
+    if (!m_dragText)
+        m_dragText = droppedText(event->mimeData());
+    const QString taken = fitted(*m_dragText, 0);
+    if (isReadOnly() || taken.isEmpty())
+        event->ignore();
+    else if (taken.size() == m_dragText->size())
+        event->acceptProposedAction();
+    else {
+        // The source deletes what it is told was moved: part taken is a copy.
+        event->setDropAction(Qt::CopyAction);
+        event->accept();
+    }
+}
+
+void TEdit::dragEnterEvent(QDragEnterEvent *event)
+{
+    m_dragText.reset();
+    if (event->source() == this || !event->mimeData()->hasText()) {
+        QLineEdit::dragEnterEvent(event);
+        return;
+    }
+    answerDrag(event);
+}
+
+void TEdit::dragMoveEvent(QDragMoveEvent *event)
+{
+    if (event->source() == this || !event->mimeData()->hasText()) {
+        QLineEdit::dragMoveEvent(event);
+        return;
+    }
+    QLineEdit::dragMoveEvent(event); // shows the cursor at the pointer
+    answerDrag(event);
+}
+
+void TEdit::dragLeaveEvent(QDragLeaveEvent *event)
+{
+    m_dragText.reset();
+    QLineEdit::dragLeaveEvent(event);
+}
+
 void TEdit::dropEvent(QDropEvent *event)
 {
-    // Text moved inside the field is no paste. Text from elsewhere is cut
-    // before QLineEdit sees it, so the selection it leaves covers what was
-    // dropped.
-    const QMimeData *mime = event->mimeData();
-    if (event->source() == this || !mime->hasText() || firstLine(mime->text()) == mime->text()) {
+    // Text copied inside the field (QLineEdit's own drags only copy) goes
+    // through QLineEdit, the limit refusing what does not fit.
+    if (event->source() == this || !event->mimeData()->hasText()) {
+        m_dragText.reset();
         QLineEdit::dropEvent(event);
         return;
     }
-    QMimeData line;
-    line.setText(firstLine(mime->text()));
-    QDropEvent cut(event->position(), event->possibleActions(), &line, event->buttons(), event->modifiers());
-    cut.setDropAction(event->dropAction());
-    QLineEdit::dropEvent(&cut);
-    event->setDropAction(cut.dropAction());
-    event->setAccepted(cut.isAccepted());
+    answerDrag(event);
+    const QString taken = fitted(*m_dragText, 0);
+    m_dragText.reset();
+    if (!event->isAccepted())
+        return;
+    setCursorPosition(cursorPositionAt(event->position().toPoint()));
+    const int start = cursorPosition();
+    insertAsOneEdit(taken);
+    // As QLineEdit: what was dropped is left selected.
+    setSelection(start, static_cast<int>(taken.size()));
 }

@@ -130,6 +130,11 @@ private slots:
     void spokenTextsInTheSessionLanguage_data();
     void spokenTextsInTheSessionLanguage();
     void contextMenuInTheSessionLanguage();
+    void dropReportsOnlyWhatItTook_data();
+    void dropReportsOnlyWhatItTook();
+    void dropFetchesTheTextOnce();
+    void undoAfterARefusedOrCutEdit_data();
+    void undoAfterARefusedOrCutEdit();
     void smallButtonBordersWholeAtEveryScale_data();
     void smallButtonBordersWholeAtEveryScale();
     void titleFromProgramFile_data();
@@ -460,7 +465,9 @@ void TestWindow::commandsWriteMoreThanTheLimit()
     QTest::keyClick(hex, Qt::Key_A);
     QCOMPARE(hex->text(), QStringLiteral("FFFFFFFF"));
     hex->setSelection(2, 1);
-    QTest::keyClick(hex, Qt::Key_A); // replaces the selection: only the deletion stays
+    QTest::keyClick(hex, Qt::Key_A); // would replace one by one: refused as a whole
+    QCOMPARE(hex->text(), QStringLiteral("FFFFFFFF"));
+    QTest::keyClick(hex, Qt::Key_Backspace);
     QCOMPARE(hex->text(), QStringLiteral("FFFFFFF"));
     hex->end(false);
     for (int i = 0; i < 2; ++i)
@@ -490,10 +497,15 @@ void TestWindow::pasteEndsAtTheFirstLineBreak_data()
     row("line separator U+2028", u"255\u2028", u"255", u"255");
     row("paragraph separator U+2029", u"255\u2029", u"255", u"255");
     row("break in the middle", u"12\n34", u"12", u"12");
-    row("break first: nothing pasted", u"\n255", u"", u"");
+    row("vertical tab", u"255\v1", u"255", u"255");
+    row("form feed", u"255\f1", u"255", u"255");
+    row("next line U+0085", u"255\u00851", u"255", u"255");
+    row("leading break skipped", u"\n255", u"255", u"255");
+    row("leading CR LF and blank lines skipped", u"\r\n\r\n255\n1", u"255", u"255");
+    row("line breaks only: nothing pasted", u"\r\n\n", u"", u"");
     row("several lines", u"1\r\n2\r\n3", u"1", u"1");
     row("no break", u"255", u"255", u"255");
-    row("other control characters stay", u"1\t2\v3\f4\u00855", u"1\t2\v3\f4\u00855", u"1\t2\v");
+    row("other control characters stay", u"1\t2\u00073\u001b4", u"1\t2\u00073\u001b4", u"1\t2\u0007");
     row("hex limit after the cut", u"1234567\n89", u"1234567", u"1234");
 }
 
@@ -591,6 +603,122 @@ void TestWindow::everyPastePathEndsAtTheLineBreak()
         break;
     }
     QCOMPARE(field->text(), kept);
+}
+
+void TestWindow::dropReportsOnlyWhatItTook_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QString>("dropped");
+    QTest::addColumn<QString>("after");
+    QTest::addColumn<bool>("taken");
+    QTest::addColumn<Qt::DropAction>("action"); // what the source is told
+
+    QTest::newRow("hex full, nothing fits: refused") << "Edit1" << "000000" << "1234567" << "000000" << false << Qt::IgnoreAction;
+    QTest::newRow("hex empty, cut to six: copy") << "Edit1" << "" << "1234567" << "123456" << true << Qt::CopyAction;
+    QTest::newRow("hex, all of it fits: move") << "Edit1" << "12" << "3456" << "123456" << true << Qt::MoveAction;
+    QTest::newRow("integer, second line left: copy") << "Edit5" << "" << "255\n999" << "255" << true << Qt::CopyAction;
+    QTest::newRow("integer, one line: move") << "Edit5" << "" << "255" << "255" << true << Qt::MoveAction;
+    QTest::newRow("integer, line breaks only: refused") << "Edit5" << "7" << "\r\n" << "7" << false << Qt::IgnoreAction;
+}
+
+// A move-drag from another program: what the field reports back is what the
+// source deletes, so it must not claim a move of text it did not take.
+void TestWindow::dropReportsOnlyWhatItTook()
+{
+    QFETCH(QString, field);
+    QFETCH(QString, before);
+    QFETCH(QString, dropped);
+    QFETCH(QString, after);
+    QFETCH(bool, taken);
+    QFETCH(Qt::DropAction, action);
+    TEdit *target = edit(field.toLatin1().constData());
+    target->setText(before);
+    QMimeData mime;
+    mime.setText(dropped);
+    const QPoint at(target->width() - 3, target->height() / 2); // after the text
+    const Qt::DropActions offered = Qt::CopyAction | Qt::MoveAction;
+    const Qt::KeyboardModifiers proposeMove = Qt::ShiftModifier; // as a text editor's drag does
+    QDragEnterEvent enter(at, offered, &mime, Qt::LeftButton, proposeMove);
+    QApplication::sendEvent(target, &enter);
+    QDragMoveEvent move(at, offered, &mime, Qt::LeftButton, proposeMove);
+    QCOMPARE(move.proposedAction(), Qt::MoveAction);
+    QApplication::sendEvent(target, &move);
+    QCOMPARE(move.isAccepted(), taken); // the pointer shows it before the release
+    if (taken)
+        QCOMPARE(move.dropAction(), action);
+    QDropEvent drop(QPointF(at), offered, &mime, Qt::LeftButton, proposeMove);
+    QApplication::sendEvent(target, &drop);
+    QCOMPARE(target->text(), after);
+    QCOMPARE(drop.isAccepted(), taken);
+    if (taken)
+        QCOMPARE(drop.dropAction(), action);
+}
+
+void TestWindow::dropFetchesTheTextOnce()
+{
+    // Data from another program comes over the X server at every read.
+    struct Counted : QMimeData {
+        mutable int reads = 0;
+        QStringList formats() const override { return {QStringLiteral("text/plain")}; }
+        QVariant retrieveData(const QString &, QMetaType) const override
+        {
+            ++reads;
+            return QStringLiteral("255\n999");
+        }
+    } mime;
+    TEdit *target = edit("Edit5");
+    target->setText("");
+    const QPoint at = target->rect().center();
+    QDragEnterEvent enter(at, Qt::CopyAction, &mime, Qt::LeftButton, {});
+    QApplication::sendEvent(target, &enter);
+    for (int i = 0; i < 3; ++i) {
+        QDragMoveEvent move(at + QPoint(i, 0), Qt::CopyAction, &mime, Qt::LeftButton, {});
+        QApplication::sendEvent(target, &move);
+    }
+    QDropEvent drop(QPointF(at), Qt::CopyAction, &mime, Qt::LeftButton, {});
+    QApplication::sendEvent(target, &drop);
+    QCOMPARE(target->text(), QStringLiteral("255"));
+    QCOMPARE(mime.reads, 1);
+}
+
+void TestWindow::undoAfterARefusedOrCutEdit_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("pasted"); // null: a seventh character typed instead
+    QTest::addColumn<QString>("after");
+    QTest::addColumn<QString>("undone");
+
+    QTest::newRow("integer, paste cut at its line break") << "Edit5" << "12" << "34\n56" << "1234" << "12";
+    QTest::newRow("integer, whole paste") << "Edit5" << "12" << "34" << "1234" << "12";
+    QTest::newRow("hex, paste cut to the limit") << "Edit1" << "1234" << "5678" << "123456" << "1234";
+    QTest::newRow("hex, seventh character refused") << "Edit1" << "123456" << QString() << "123456" << "";
+}
+
+// Ctrl+Z undoes the last edit that went in, as in a QLineEdit with maxLength.
+void TestWindow::undoAfterARefusedOrCutEdit()
+{
+    QFETCH(QString, field);
+    QFETCH(QString, typed);
+    QFETCH(QString, pasted);
+    QFETCH(QString, after);
+    QFETCH(QString, undone);
+    TEdit *target = edit(field.toLatin1().constData());
+    target->setText("");
+    target->setFocus();
+    QTest::keyClicks(target, typed);
+    if (pasted.isNull()) {
+        QTest::keyClick(target, Qt::Key_7);
+    } else {
+        QApplication::clipboard()->setText(pasted);
+        QTest::keySequence(target, QKeySequence::Paste);
+    }
+    QCOMPARE(target->text(), after);
+    QTest::keySequence(target, QKeySequence::Undo);
+    QCOMPARE(target->text(), undone);
+    QTest::keySequence(target, QKeySequence::Redo);
+    QCOMPARE(target->text(), pasted.isNull() ? typed : after);
 }
 
 void TestWindow::smallButtonBordersWholeAtEveryScale_data()
