@@ -115,6 +115,8 @@ private slots:
     void picks();
     void staysUsableWhileThePortalIsBusy();
     void closingTheDialogDuringAPick();
+    void aPickWhoseAnswerNeverComes_data();
+    void aPickWhoseAnswerNeverComes();
     void noPortalToPickWith_data();
     void noPortalToPickWith();
 };
@@ -149,6 +151,8 @@ void TestPortal::picks_data()
     QTest::newRow("picked white and black") << 0u << QList<double>{1.0, 0.0, 1.0} << QColor(255, 0, 255);
     QTest::newRow("picked beyond 0..1, held to a byte") << 0u << QList<double>{1.5, -0.25, 0.0}
                                                         << QColor(255, 0, 0);
+    QTest::newRow("picked far beyond 0..1, held, not wrapped") << 0u << QList<double>{1e7, -1e7, 1e300}
+                                                               << QColor(255, 0, 255);
     QTest::newRow("picked, but no colour came") << 0u << QList<double>{} << before;
     QTest::newRow("cancelled") << 1u << QList<double>{} << before;
     QTest::newRow("cancelled, a colour ignored") << 1u << QList<double>{0.2, 0.4, 0.6} << before;
@@ -225,6 +229,56 @@ void TestPortal::closingTheDialogDuringAPick()
     control(QStringLiteral("Release")); // the answer finds no dialog
     QTest::qWait(200);
     QCOMPARE(swatch()->brushColor(), before);
+}
+
+void TestPortal::aPickWhoseAnswerNeverComes_data()
+{
+    QTest::addColumn<bool>("portalDies"); // else its request object goes without an answer
+    QTest::newRow("the portal ends during the pick") << true;
+    QTest::newRow("the request is closed unanswered") << false;
+}
+
+// The control comes back for another pick in the same dialog.
+void TestPortal::aPickWhoseAnswerNeverComes()
+{
+    QFETCH(bool, portalDies);
+    if (m_portal.state() == QProcess::NotRunning)
+        QVERIFY(runPortal(QStringLiteral("full")));
+    answer(0, {0.2, 0.4, 0.6}, true);
+    const qsizetype asked = requests().size();
+    QVERIFY(pick(Qt::LeftButton, [&](ColourDialogWindow *dialog) {
+        QPushButton *button = pickButton(dialog);
+        QTRY_VERIFY2(button->isEnabled(), qPrintable(button->toolTip()));
+        const QColor before = dialog->currentColor();
+        QTest::mouseClick(button, Qt::LeftButton);
+        QTRY_VERIFY(dialog->screenPicker()->isActive());
+        // The back end has the pick: the portal has told the program its request.
+        QTRY_COMPARE(requests().size(), asked + 1);
+        QTest::qWait(100);
+        QVERIFY(dialog->screenPicker()->isActive());
+        if (portalDies) {
+            m_portal.kill();
+            m_portal.waitForFinished();
+        } else {
+            const QDBusReply<QStringList> handles = control(QStringLiteral("Handles"));
+            const QDBusMessage close = QDBusConnection::sessionBus().call(QDBusMessage::createMethodCall(
+                portalName, handles.value().last(), QStringLiteral("org.freedesktop.portal.Request"),
+                QStringLiteral("Close")));
+            QVERIFY2(close.type() == QDBusMessage::ReplyMessage, qPrintable(close.errorMessage()));
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(!dialog->screenPicker()->isActive(), 5000);
+        QCOMPARE(dialog->currentColor(), before); // ended as a cancel
+        if (portalDies) {
+            QVERIFY(runPortal(QStringLiteral("full")));
+            QTRY_VERIFY_WITH_TIMEOUT(button->isEnabled(), 5000);
+        }
+        QVERIFY(button->isEnabled());
+        answer(0, {0.2, 0.4, 0.6});
+        QTest::mouseClick(button, Qt::LeftButton);
+        QTRY_COMPARE(dialog->currentColor(), QColor(0x33, 0x66, 0x99));
+        dialog->reject();
+    }));
+    control(QStringLiteral("Release")); // the held answer finds no pick
 }
 
 void TestPortal::noPortalToPickWith_data()

@@ -3,6 +3,8 @@
 
 #include "PortalScreenColourPicker.h"
 
+#include "RoundInRange.h"
+
 #include <QDBusArgument>
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
@@ -10,6 +12,7 @@
 #include <QDBusMessage>
 #include <QDBusPendingCallWatcher>
 #include <QDBusPendingReply>
+#include <QDBusServiceWatcher>
 #include <QDBusVariant>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -32,6 +35,10 @@ constexpr uint pickColorVersion = 2;
 // The portal answers at once or not at all; the user's pick comes later, as
 // a signal.
 constexpr int answerTimeout = 5000;
+// While a pick is under way its request object is looked for this often;
+// after the longest pick a user takes it is given up.
+constexpr int requestCheckInterval = 1000;
+constexpr qint64 longestPick = 120000;
 
 // Whether a session bus is there to be asked. Without one, libdbus would
 // autolaunch a bus (dbus-x11), which writes into the home.
@@ -43,7 +50,7 @@ bool sessionBusKnown()
     return !runtime.isEmpty() && QFileInfo::exists(runtime + QStringLiteral("/bus"));
 }
 
-int toByte(double channel) { return std::clamp(static_cast<int>(std::lround(channel * 255.0)), 0, 255); }
+int toByte(double channel) { return roundInRange(channel * 255.0, 0, 255).value_or(0); }
 
 // The portal's colour: three doubles from 0 to 1, each to its nearest byte.
 QColor portalColour(const QVariant &value)
@@ -85,6 +92,14 @@ PortalScreenColourPicker::PortalScreenColourPicker(QWidget *host) : ScreenColour
         m_reason = tr("The desktop session bus cannot be reached: %1").arg(bus.lastError().message());
         return;
     }
+    m_portalWatch = new QDBusServiceWatcher(service, bus, QDBusServiceWatcher::WatchForUnregistration, this);
+    connect(m_portalWatch, &QDBusServiceWatcher::serviceUnregistered, this, [this] {
+        if (isActive())
+            end({});
+    });
+    m_requestCheck.setInterval(requestCheckInterval);
+    connect(&m_requestCheck, &QTimer::timeout, this, &PortalScreenColourPicker::checkRequest);
+
     QDBusMessage get = QDBusMessage::createMethodCall(service, desktopPath,
                                                       QStringLiteral("org.freedesktop.DBus.Properties"),
                                                       QStringLiteral("Get"));
@@ -182,6 +197,33 @@ void PortalScreenColourPicker::requested(QDBusPendingCallWatcher *call, const QS
         m_request = path;
         listen(true);
     }
+    m_pickTime.start();
+    m_requestCheck.start();
+}
+
+void PortalScreenColourPicker::checkRequest()
+{
+    if (!isActive())
+        return;
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    if (m_pickTime.hasExpired(longestPick)) {
+        bus.send(QDBusMessage::createMethodCall(service, m_request, request, QStringLiteral("Close")));
+        end({});
+        return;
+    }
+    // The Request interface has no properties: a reply of any kind but an
+    // error means the object is still there.
+    QDBusMessage get = QDBusMessage::createMethodCall(service, m_request,
+                                                      QStringLiteral("org.freedesktop.DBus.Properties"),
+                                                      QStringLiteral("GetAll"));
+    get << request;
+    auto *call = new QDBusPendingCallWatcher(bus.asyncCall(get, requestCheckInterval), this);
+    const QString asked = m_request;
+    connect(call, &QDBusPendingCallWatcher::finished, this, [this, asked](QDBusPendingCallWatcher *c) {
+        c->deleteLater();
+        if (c->isError() && m_request == asked)
+            end({});
+    });
 }
 
 void PortalScreenColourPicker::listen(bool on)
@@ -203,6 +245,7 @@ void PortalScreenColourPicker::response(uint code, const QVariantMap &results)
 
 void PortalScreenColourPicker::end(const QColor &colour)
 {
+    m_requestCheck.stop();
     listen(false);
     m_request.clear();
     if (colour.isValid())

@@ -5,9 +5,12 @@
 
 #include "ScreenColourPicker.h"
 
+#include <QElapsedTimer>
+#include <QTimer>
 #include <QVariantMap>
 
 class QDBusPendingCallWatcher;
+class QDBusServiceWatcher;
 
 namespace colordialog {
 
@@ -45,6 +48,7 @@ private:
     enum class State { Asking, Ready, Unavailable };
 
     void probed(QDBusPendingCallWatcher *call);
+    void checkRequest();
     void requested(QDBusPendingCallWatcher *call, const QString &expected);
     void listen(bool on);
     void end(const QColor &colour);
@@ -54,6 +58,12 @@ private:
     State m_state = State::Asking;
     QString m_reason;
     QString m_request; // the pick's Request object while one is under way
+    // A portal that ends, or drops the request unanswered, sends no answer:
+    // the pick ends when the portal leaves the bus, when its request object
+    // is gone, or after a bounded wait.
+    QDBusServiceWatcher *m_portalWatch = nullptr;
+    QTimer m_requestCheck;
+    QElapsedTimer m_pickTime;
 };
 
 } // namespace colordialog

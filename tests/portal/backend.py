@@ -8,7 +8,7 @@ Screenshot that always fails) and org.freedesktop.impl.portal.Access, which
 the service also requires. What PickColor answers is set beforehand through
 org.huevane.PortalTest.Answer; with hold set, the answer waits until Release,
 so a test can act while the pick is under way. Requests lists the parent
-windows of the picks asked for so far.
+windows of the picks asked for so far, Handles their request objects.
 """
 import sys
 
@@ -22,22 +22,40 @@ PATH = '/org/freedesktop/portal/desktop'
 SCREENSHOT = 'org.freedesktop.impl.portal.Screenshot'
 ACCESS = 'org.freedesktop.impl.portal.Access'
 CONTROL = 'org.huevane.PortalTest'
+REQUEST = 'org.freedesktop.impl.portal.Request'
+
+
+class Request(dbus.service.Object):
+    """A pick under way; closing it drops its answer unsent."""
+
+    def __init__(self, bus, handle, on_close):
+        super().__init__(bus, handle)
+        self.on_close = on_close
+
+    @dbus.service.method(REQUEST)
+    def Close(self):
+        self.on_close()
+        self.remove_from_connection()
 
 
 class Backend(dbus.service.Object):
     def __init__(self, bus):
         super().__init__(bus, PATH)
+        self.bus = bus
         self.answer = (dbus.UInt32(1), {})
         self.hold = False
         self.held = []
         self.requests = []
+        self.handles = []
 
     @dbus.service.method(SCREENSHOT, in_signature='ossa{sv}', out_signature='ua{sv}',
                          async_callbacks=('reply', 'error'))
     def PickColor(self, handle, app_id, parent_window, options, reply, error):
         self.requests.append(str(parent_window))
+        self.handles.append(str(handle))
         if self.hold:
             self.held.append(reply)
+            Request(self.bus, handle, lambda: self.held.remove(reply))
         else:
             reply(*self.answer)
 
@@ -66,6 +84,10 @@ class Backend(dbus.service.Object):
     @dbus.service.method(CONTROL, out_signature='as')
     def Requests(self):
         return self.requests
+
+    @dbus.service.method(CONTROL, out_signature='as')
+    def Handles(self):
+        return self.handles
 
 
 def main():
