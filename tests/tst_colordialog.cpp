@@ -37,6 +37,7 @@
 #include <QWindow>
 
 #include <functional>
+#include <limits>
 #include <memory>
 #include <set>
 
@@ -158,6 +159,8 @@ private slots:
     void dragsBetweenPrograms();
     void mnemonicsOnEveryControlNoneTwice();
     void accessibleNamesValuesAndAnnouncements();
+    void accessibleValueHeldToItsRange_data();
+    void accessibleValueHeldToItsRange();
     void noMinimiseOrMaximiseButton();
     void placedByItsFrame();
     void screenPickSaysWhatToDo();
@@ -760,6 +763,37 @@ void TestColourDialog::accessibleNamesValuesAndAnnouncements()
     QVERIFY(sent(field(), QAccessible::DescriptionChanged));
     QVERIFY(!sent(field(), QAccessible::ValueChanged));
     QCOMPARE(f->text(QAccessible::Description), QStringLiteral("Hue %1, saturation 40").arg(field()->hue()));
+}
+
+void TestColourDialog::accessibleValueHeldToItsRange_data()
+{
+    QTest::addColumn<double>("set");
+    QTest::addColumn<int>("hue"); // the field's value after it; the strip's is in `value`
+    QTest::addColumn<int>("value");
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    QTest::newRow("in range") << 100.0 << 100 << 100;
+    QTest::newRow("fraction to the nearest") << 99.6 << 100 << 100;
+    QTest::newRow("just past the top") << 400.0 << 359 << 255;
+    QTest::newRow("far past the top, not wrapped") << 1e300 << 359 << 255;
+    QTest::newRow("infinite") << inf << 359 << 255;
+    QTest::newRow("below zero") << -1e300 << 0 << 0;
+    QTest::newRow("NaN refused") << nan << 20 << 200; // as it was
+}
+
+// An assistive tool sets any double it likes over AT-SPI.
+void TestColourDialog::accessibleValueHeldToItsRange()
+{
+    QFETCH(double, set);
+    QFETCH(int, hue);
+    QFETCH(int, value);
+    open(QColor::fromHsv(20, 255, 200));
+    QAccessibleInterface *f = QAccessible::queryAccessibleInterface(field());
+    QAccessibleInterface *s = QAccessible::queryAccessibleInterface(strip());
+    f->valueInterface()->setCurrentValue(set);
+    s->valueInterface()->setCurrentValue(set);
+    QCOMPARE(field()->hue(), hue);
+    QCOMPARE(strip()->value(), value);
 }
 
 // ---- The window ---------------------------------------------------------------------

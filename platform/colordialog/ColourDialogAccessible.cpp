@@ -7,6 +7,7 @@
 #include "ColourPreview.h"
 #include "CustomColors.h"
 #include "HueSaturationField.h"
+#include "RoundInRange.h"
 #include "ValueStrip.h"
 
 #include <QAccessibleWidget>
@@ -156,11 +157,15 @@ public:
     QVariant currentValue() const override { return field() ? field()->hue() : strip()->value(); }
     void setCurrentValue(const QVariant &value) override
     {
-        const int v = value.toInt();
+        bool ok = false;
+        const std::optional<int> v =
+            roundInRange(value.toDouble(&ok), minimumValue().toInt(), maximumValue().toInt());
+        if (!ok || !v)
+            return;
         if (field())
-            field()->choose(std::clamp(v, 0, 359), field()->saturation());
+            field()->choose(*v, field()->saturation());
         else
-            strip()->choose(std::clamp(v, 0, 255));
+            strip()->choose(*v);
     }
     QVariant maximumValue() const override { return field() ? 359 : 255; }
     QVariant minimumValue() const override { return 0; }
