@@ -34,8 +34,11 @@ void TestPlatformChoice::chooses_data()
     QTest::newRow("XWayland, WAYLAND_DISPLAY only") << unset << x << wl << unset << none << QByteArray("xcb;wayland");
     QTest::newRow("XWayland, session type only") << unset << x << unset << QByteArray("wayland") << none
                                                  << QByteArray("xcb;wayland");
-    QTest::newRow("empty WAYLAND_DISPLAY counts as set, as Qt counts it")
-        << unset << x << QByteArray("") << unset << none << QByteArray("xcb;wayland");
+    QTest::newRow("empty WAYLAND_DISPLAY is no Wayland, as Qt reads it")
+        << unset << x << QByteArray("") << unset << none << QByteArray();
+    QTest::newRow("empty WAYLAND_DISPLAY in a Wayland session") << unset << x << QByteArray("")
+                                                                << QByteArray("wayland") << none
+                                                                << QByteArray("xcb;wayland");
     QTest::newRow("no X server: native Wayland") << unset << unset << wl << QByteArray("wayland") << none
                                                  << QByteArray();
     QTest::newRow("empty DISPLAY is no X server") << unset << QByteArray("") << wl << unset << none << QByteArray();

@@ -65,6 +65,7 @@ private slots:
     void keyboardAloneCanPickAndConfirm();
     void placementModalityAndFocus();
     void screenPicking();
+    void x11ReadsTheScreenItself();
 };
 
 void TestSwatch::paints_data()
@@ -305,6 +306,19 @@ void TestSwatch::screenPicking()
         }));
         QCOMPARE(swatch()->brushColor(), keep ? 0x71b33cu : 0x030201u);
     }
+}
+
+// On X11 the program reads the screen itself, whatever empty variables
+// (WAYLAND_DISPLAY, XDG_SESSION_TYPE) the environment holds: Qt reads an
+// empty one as unset. Its run on Xvfb sets them empty.
+void TestSwatch::x11ReadsTheScreenItself()
+{
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        QSKIP("an X11 test; tst_swatch_x11_empty_session runs it on Xvfb");
+    QVERIFY(pick(Qt::LeftButton, [&](ColourDialogWindow *dialog) {
+        QVERIFY2(dialog->screenPicker()->available(), qPrintable(dialog->screenPicker()->unavailableReason()));
+        dialog->reject();
+    }));
 }
 
 QTEST_MAIN(TestSwatch)

@@ -74,7 +74,8 @@ QColor portalColour(const QVariant &value)
 bool PortalScreenColourPicker::needed()
 {
     const QString platform = QGuiApplication::platformName();
-    return qgetenv("XDG_SESSION_TYPE") == "wayland" || qEnvironmentVariableIsSet("WAYLAND_DISPLAY") ||
+    // An empty variable is one that is not set, as Qt reads it.
+    return qgetenv("XDG_SESSION_TYPE") == "wayland" || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") ||
            platform != QLatin1String("xcb");
 }
 
