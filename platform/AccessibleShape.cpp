@@ -3,10 +3,10 @@
 
 #include "AccessibleShape.h"
 
+#include "Modality.h"
 #include "NumberText.h"
 #include "TShape.h"
 
-#include <QApplication>
 #include <QTimer>
 
 AccessibleShape::AccessibleShape(TShape *shape) : QAccessibleWidget(shape, QAccessible::Button)
@@ -45,8 +45,7 @@ void AccessibleShape::doAction(const QString &actionName)
     // only where a mouse press could reach the swatch.
     TShape *target = shape();
     QTimer::singleShot(0, target, [target] {
-        const QWidget *modal = QApplication::activeModalWidget();
-        if (target->isEnabled() && target->isVisible() && (!modal || modal == target->window()))
+        if (target->isEnabled() && target->isVisible() && takesInput(target))
             emit target->mouseDown();
     });
 }

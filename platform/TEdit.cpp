@@ -3,6 +3,8 @@
 
 #include "TEdit.h"
 
+#include "Modality.h"
+
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QDropEvent>
@@ -10,6 +12,7 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QMouseEvent>
+#include <QScopedValueRollback>
 #include <QValidator>
 
 #include <algorithm>
@@ -60,6 +63,16 @@ QStringView firstLine(QStringView text)
     return text.sliced(start - text.begin(), end - start);
 }
 
+// The first non-empty line of `pasted`, cut to what fits beside `kept`
+// characters under `limit` (0 or less: none).
+QString fit(QStringView pasted, qsizetype kept, int limit)
+{
+    const QStringView line = firstLine(pasted);
+    if (limit <= 0)
+        return line.toString();
+    return line.left(unitsOf(line, std::max<qsizetype>(0, limit - kept))).toString();
+}
+
 QString droppedText(const QMimeData *mime)
 {
     return mime->hasText() ? mime->text() : QString();
@@ -67,18 +80,26 @@ QString droppedText(const QMimeData *mime)
 
 } // namespace
 
-// Every user edit of a QLineEdit (keys, paste, drop, input method, undo)
-// passes through its validator. Pastes and drops arrive already cut; what
-// is refused here is typing past the limit. Refusing, unlike rewriting,
-// lets QLineEdit roll the edit back and keep its undo history.
+// Every edit of a QLineEdit (keys, paste, drop, input method, undo, and
+// setText) passes through its validator. Pastes and drops arrive already
+// cut; what is refused here is typing past the limit. Refusing, unlike
+// rewriting, lets QLineEdit roll the edit back and keep its undo history.
+// An edit from outside is rewritten: it came through setText, which keeps
+// no history anyway.
 class TypingLimit : public QValidator {
 public:
     explicit TypingLimit(TEdit *edit) : QValidator(edit), m_edit(edit) {}
 
-    State validate(QString &input, int &) const override
+    State validate(QString &input, int &pos) const override
     {
+        if (m_edit->m_writing)
+            return Acceptable;
+        if (!m_edit->ownInput()) {
+            outside(input, pos);
+            return Acceptable;
+        }
         const int limit = m_edit->m_maxLength;
-        if (m_edit->m_writing || limit <= 0 || input.size() <= limit)
+        if (limit <= 0 || input.size() <= limit)
             return Acceptable;
         const qsizetype now = characters(input);
         if (now <= limit || now < characters(m_edit->m_before))
@@ -87,6 +108,32 @@ public:
     }
 
 private:
+    // Replaces the part of the old text that the edit changed by what it
+    // inserted, taken as a paste.
+    void outside(QString &input, int &pos) const
+    {
+        const QString &old = m_edit->m_before;
+        if (!takesInput(m_edit)) {
+            input = old;
+            pos = static_cast<int>(std::min<qsizetype>(pos, input.size()));
+            return;
+        }
+        qsizetype prefix = 0;
+        const qsizetype common = std::min(old.size(), input.size());
+        while (prefix < common && old[prefix] == input[prefix])
+            ++prefix;
+        qsizetype suffix = 0;
+        while (suffix < common - prefix && old[old.size() - 1 - suffix] == input[input.size() - 1 - suffix])
+            ++suffix;
+        if (prefix > 0 && prefix < old.size() && old[prefix - 1].isHighSurrogate())
+            --prefix;
+        const QStringView inserted = QStringView(input).sliced(prefix, input.size() - prefix - suffix);
+        const QStringView before = QStringView(old).first(prefix), after = QStringView(old).last(suffix);
+        const QString taken = fit(inserted, characters(before) + characters(after), m_edit->m_maxLength);
+        input = before.toString() + taken + after.toString();
+        pos = static_cast<int>(prefix + taken.size());
+    }
+
     TEdit *m_edit;
 };
 
@@ -107,11 +154,13 @@ void TEdit::setText(const QString &text)
 
 QString TEdit::fitted(const QString &pasted, qsizetype replaced) const
 {
-    const QStringView line = firstLine(pasted);
-    if (m_maxLength <= 0)
-        return line.toString();
-    const qsizetype room = m_maxLength - (characters(QLineEdit::text()) - replaced);
-    return line.left(unitsOf(line, std::max<qsizetype>(0, room))).toString();
+    return fit(pasted, characters(QLineEdit::text()) - replaced, m_maxLength);
+}
+
+bool TEdit::event(QEvent *event)
+{
+    const QScopedValueRollback<int> input(m_inputDepth, m_inputDepth + 1);
+    return QLineEdit::event(event);
 }
 
 // QLineEdit groups consecutive insertions into one undo step; a paste is a
@@ -135,6 +184,7 @@ void TEdit::separateUndo()
 
 void TEdit::insertAsOneEdit(const QString &text)
 {
+    const QScopedValueRollback<int> input(m_inputDepth, m_inputDepth + 1);
     separateUndo();
     insert(text);
     separateUndo();
@@ -186,6 +236,7 @@ void TEdit::contextMenuEvent(QContextMenuEvent *event)
     // connection that only it can break.
     QMenu *menu = createStandardContextMenu();
     menu->setAttribute(Qt::WA_DeleteOnClose);
+    m_menu = menu; // its actions run after it has closed, before it is deleted
     for (QAction *action : menu->actions()) {
         if (!disconnect(action, SIGNAL(triggered()), this, SLOT(paste())))
             continue;

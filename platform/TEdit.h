@@ -5,9 +5,11 @@
 
 #include <QClipboard>
 #include <QLineEdit>
+#include <QPointer>
 #include <QString>
 
 #include <optional>
+
 
 // A single-line field whose length limit binds typing and pasting only, and
 // which keeps a paste up to its first line break.
@@ -28,6 +30,10 @@
 //
 // The cut happens before the text goes in, never by rewriting it afterwards:
 // QLineEdit forgets its undo history whenever a validator rewrites the text.
+//
+// An edit from outside the field's own input (an assistive tool's text
+// changes, which come through QLineEdit::setText) is taken as a paste of
+// what it inserts, and refused while a modal dialog is over the window.
 class TEdit : public QLineEdit {
     Q_OBJECT
     Q_PROPERTY(int maxLength READ maxLength WRITE setMaxLength)
@@ -50,6 +56,7 @@ public:
     QString fitted(const QString &pasted, qsizetype replaced) const;
 
 protected:
+    bool event(QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void contextMenuEvent(QContextMenuEvent *event) override;
@@ -67,8 +74,14 @@ private:
     // field would take of the dragged text.
     void answerDrag(QDropEvent *event);
 
+    // The edit under way comes from the field's own input: its events, its
+    // context menu, its paste and drop.
+    bool ownInput() const { return m_inputDepth > 0 || m_menu; }
+
     int m_maxLength = 0;
     bool m_writing = false;
+    int m_inputDepth = 0;
+    QPointer<QObject> m_menu; // the context menu while it is there
     QString m_before; // the text before the edit being validated
     // The text of a drag from elsewhere, read once when it enters: reading
     // it again at each move would ask the other program each time.

@@ -8,6 +8,7 @@
 
 #include "Application.h"
 #include "FormTest.h"
+#include "TEdit.h"
 #include "TShape.h"
 
 #include <QAccessible>
@@ -28,6 +29,9 @@ private slots:
     void description();
     void pressRunsPickColourFromTheEventLoop();
     void pressDoesNothingWhileADialogIsOpen();
+    void mainWindowTakesNoInputWhileADialogIsOpen();
+    void textEditsFollowTheTypingRules_data();
+    void textEditsFollowTheTypingRules();
 };
 
 void TestAccessible::description_data()
@@ -104,6 +108,66 @@ void TestAccessible::pressDoesNothingWhileADialogIsOpen()
     QTest::mousePress(swatch(), Qt::LeftButton, {}, QPoint(10, 10));
     QVERIFY(tried);
     QCOMPARE(pressed.size(), 1); // the mouse press's own
+}
+
+// What a mouse or a key cannot do past the modal dialog, an assistive tool
+// cannot do either: press the main window's buttons or change its fields.
+void TestAccessible::mainWindowTakesNoInputWhileADialogIsOpen()
+{
+    auto *hex = child<TEdit>("Edit1");
+    hex->setText("FF0000");
+    QAccessibleInterface *hexField = QAccessible::queryAccessibleInterface(hex);
+    QVERIFY(pick(Qt::LeftButton, [&](ColourDialogWindow *dialog) {
+        for (const char *name : {"Button1", "Button6", "Button7"})
+            QAccessible::queryAccessibleInterface(child(name))->actionInterface()->doAction(
+                QAccessibleActionInterface::pressAction());
+        hexField->setText(QAccessible::Value, "00FF00");
+        hexField->editableTextInterface()->insertText(0, "1");
+        hexField->editableTextInterface()->deleteText(0, 2);
+        QTest::qWait(300); // a button's press action clicks after 100 ms
+        dialog->reject();
+    }));
+    QCOMPARE(hex->text(), QStringLiteral("FF0000"));
+    QCOMPARE(swatch()->brushColor(), 0u);
+    // and once it is closed, the same work
+    QAccessible::queryAccessibleInterface(child("Button1"))->actionInterface()->doAction(
+        QAccessibleActionInterface::pressAction());
+    QTRY_COMPARE(swatch()->brushColor(), 0xFF0000u);
+    hexField->setText(QAccessible::Value, "00FF00");
+    QCOMPARE(hex->text(), QStringLiteral("00FF00"));
+}
+
+void TestAccessible::textEditsFollowTheTypingRules_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QString>("how"); // "set", or "insert <offset>"
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("after");
+    QTest::newRow("set: first line only") << "Edit5" << "0" << "set" << "255\n999" << "255";
+    QTest::newRow("set: leading line break skipped") << "Edit5" << "0" << "set" << "\r\n255" << "255";
+    QTest::newRow("set: hex cut to six") << "Edit1" << "000000" << "set" << "1234567" << "123456";
+    QTest::newRow("insert into a full hex field: refused") << "Edit1" << "000000" << "insert 3" << "FFFF" << "000000";
+    QTest::newRow("insert: as much as fits") << "Edit1" << "000" << "insert 3" << "FFFF" << "000FFF";
+    QTest::newRow("insert: first line only") << "Edit5" << "12" << "insert 1" << "3\n4" << "132";
+    QTest::newRow("insert, no limit") << "Edit5" << "12" << "insert 2" << "345678" << "12345678";
+}
+
+void TestAccessible::textEditsFollowTheTypingRules()
+{
+    QFETCH(QString, field);
+    QFETCH(QString, before);
+    QFETCH(QString, how);
+    QFETCH(QString, text);
+    QFETCH(QString, after);
+    auto *edit = child<TEdit>(field.toLatin1().constData());
+    edit->setText(before);
+    QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(edit);
+    if (how == QLatin1String("set"))
+        iface->setText(QAccessible::Value, text);
+    else
+        iface->editableTextInterface()->insertText(how.section(u' ', 1).toInt(), text);
+    QCOMPARE(edit->text(), after);
 }
 
 int main(int argc, char *argv[])

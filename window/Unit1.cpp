@@ -5,6 +5,7 @@
 
 #include "Commands.h"
 #include "KeepOnScreen.h"
+#include "Modality.h"
 #include "TColorDialog.h"
 
 #include <algorithm>
@@ -47,6 +48,9 @@ TForm1::TForm1(QWidget *parent)
 
 void TForm1::run(void (*command)(FormState &))
 {
+    // A button's press action still clicks it under the colour dialog.
+    if (!takesInput(this))
+        return;
     const FormState before{Edit1->text().toStdString(), Edit5->text().toStdString(),
                            Edit2->text().toStdString(), Edit3->text().toStdString(),
                            Edit4->text().toStdString(), Shape1->brushColor()};
