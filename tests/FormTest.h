@@ -4,18 +4,15 @@
 #pragma once
 
 #include "ColourDialogWindow.h"
+#include "ModalDialog.h"
 #include "TShape.h"
 #include "Unit1.h"
-
-#include <QApplication>
 
 #include <QObject>
 #include <QRegularExpression>
 #include <QTest>
-#include <QTimer>
 
 #include <functional>
-
 #include <memory>
 
 // Base of the tests that drive the real window: a fresh, shown and active
@@ -30,24 +27,14 @@ protected:
     template <typename T = QWidget>
     T *child(const char *name) { return form->findChild<T *>(QString::fromLatin1(name)); }
 
-    // Presses the swatch with `button` and runs `act` on the dialog it opens;
-    // `act` should close it. Returns whether the dialog opened.
-    bool pick(Qt::MouseButton button, const std::function<void(ColourDialogWindow *)> &act)
+    // Presses the swatch with `button` at `at` and runs `act` on the dialog
+    // it opens; `act` should close it. Returns whether the dialog opened.
+    bool pick(Qt::MouseButton button, const std::function<void(ColourDialogWindow *)> &act, QPoint at = {20, 30})
     {
-        bool opened = false;
-        QTimer::singleShot(0, this, [&] {
-            auto *dialog = qobject_cast<ColourDialogWindow *>(QApplication::activeModalWidget());
-            if (!dialog)
-                return;
-            opened = true;
-            QVERIFY(QTest::qWaitForWindowExposed(dialog));
-            act(dialog);
-            if (dialog->isVisible()) // a failed check inside act left it open
-                dialog->reject();
-        });
+        const WhenModalDialogOpens<ColourDialogWindow> dialog(this, act);
         // A press alone, no release: the dialog opens at the press.
-        QTest::mousePress(child<TShape>("Shape1"), button, {}, QPoint(20, 30));
-        return opened;
+        QTest::mousePress(child<TShape>("Shape1"), button, {}, at);
+        return dialog.opened();
     }
 
 private slots:

@@ -92,9 +92,7 @@ void TestAccessible::pressDoesNothingWhileADialogIsOpen()
     // press action does not either: no second dialog on top of the first.
     QSignalSpy pressed(swatch(), &TShape::mouseDown);
     bool tried = false;
-    QTimer::singleShot(0, this, [&] {
-        QTRY_VERIFY(QApplication::activeModalWidget());
-        auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+    const WhenModalDialogOpens<QDialog> first(this, [&](QDialog *dialog) {
         // Should a second dialog open after all, close it so the test ends.
         QTimer::singleShot(200, dialog, [dialog] {
             if (auto *second = qobject_cast<QDialog *>(QApplication::activeModalWidget()); second != dialog)
@@ -106,6 +104,7 @@ void TestAccessible::pressDoesNothingWhileADialogIsOpen()
         dialog->reject();
     });
     QTest::mousePress(swatch(), Qt::LeftButton, {}, QPoint(10, 10));
+    QVERIFY(first.opened());
     QVERIFY(tried);
     QCOMPARE(pressed.size(), 1); // the mouse press's own
 }

@@ -12,6 +12,7 @@
 #include "ColourPreview.h"
 #include "HueSaturationField.h"
 #include "Language.h"
+#include "ModalDialog.h"
 #include "ScreenColourPicker.h"
 #include "SysColors.h"
 #include "TColorDialog.h"
@@ -820,18 +821,9 @@ bool TestColourDialog::overOwner(QWidget &owner, const std::function<void(Colour
     if (onX11() && !QTest::qWaitFor([&] { return owner.frameGeometry() != owner.geometry(); }))
         return false;
     TColorDialog component;
-    bool opened = false;
-    QTimer::singleShot(0, this, [&] {
-        auto *shown = qobject_cast<ColourDialogWindow *>(QApplication::activeModalWidget());
-        if (!shown)
-            return;
-        opened = true;
-        const auto close = qScopeGuard([&] { shown->reject(); });
-        if (QTest::qWaitForWindowExposed(shown))
-            act(shown);
-    });
+    const WhenModalDialogOpens<ColourDialogWindow> shown(this, act);
     component.execute(&owner);
-    return opened;
+    return shown.opened();
 }
 
 // A minimised modal dialog takes its main window with it, and on a desktop

@@ -9,6 +9,7 @@
 #include "ColourDialogWindow.h"
 #include "ColourGrid.h"
 #include "Commands.h"
+#include "FormTest.h"
 #include "SysColors.h"
 #include "TButton.h"
 #include "TEdit.h"
@@ -21,11 +22,9 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QRandomGenerator>
-#include <QRegularExpression>
 #include <QTest>
-#include <QTimer>
 
-#include <memory>
+#include <array>
 
 namespace {
 
@@ -51,10 +50,9 @@ QString describe(const FormState &s)
 
 } // namespace
 
-class TestSession : public QObject {
+class TestSession : public FormTest {
     Q_OBJECT
 
-    std::unique_ptr<TForm1> form;
     QRandomGenerator rng;
     TEdit *edits[5] = {}; // Edit1, Edit5, Edit2, Edit3, Edit4: FormState's order
     TButton *buttons[9] = {};
@@ -150,13 +148,8 @@ QString TestSession::pickColour(QString &what)
     const FormState before = state();
     const Qt::MouseButton button = std::array{Qt::LeftButton, Qt::RightButton, Qt::MiddleButton}[below(3)];
     const bool confirm = below(2);
-    bool opened = false;
     QColor chosen;
-    QTimer::singleShot(0, this, [&] {
-        auto *dialog = qobject_cast<ColourDialogWindow *>(QApplication::activeModalWidget());
-        if (!dialog)
-            return;
-        opened = true;
+    const bool opened = pick(button, [&](ColourDialogWindow *dialog) {
         if (below(2)) {
             auto *basic = dialog->findChild<colordialog::ColourGrid *>(QStringLiteral("basicColours"));
             QTest::mouseClick(basic, Qt::LeftButton, {}, basic->cellRect(below(48)).center());
@@ -171,8 +164,7 @@ QString TestSession::pickColour(QString &what)
             dialog->accept();
         else
             dialog->reject();
-    });
-    QTest::mousePress(swatch, button, {}, QPoint(1 + below(63), 1 + below(63)));
+    }, QPoint(1 + below(63), 1 + below(63)));
     QTest::mouseRelease(swatch, button);
     what = QString("pick %1 with button %2").arg(confirm ? "confirmed" : "cancelled").arg(int(button));
     if (!opened)
@@ -227,7 +219,6 @@ QString TestSession::act(QString &what)
 
 void TestSession::randomSession()
 {
-    QTest::failOnWarning(QRegularExpression(QStringLiteral("QObject::connect")));
     bool ok = false;
     const quint32 seed = qEnvironmentVariableIsSet("HUEVANE_SESSION_SEED")
                              ? qEnvironmentVariable("HUEVANE_SESSION_SEED").toUInt()
@@ -237,15 +228,12 @@ void TestSession::randomSession()
         actions = 10000;
     rng.seed(seed);
 
-    form = std::make_unique<TForm1>();
-    form->show();
-    QVERIFY(QTest::qWaitForWindowExposed(form.get()));
     const char *editNames[] = {"Edit1", "Edit5", "Edit2", "Edit3", "Edit4"};
     for (int i = 0; i < 5; ++i)
-        edits[i] = form->findChild<TEdit *>(editNames[i]);
+        edits[i] = child<TEdit>(editNames[i]);
     for (int i = 0; i < 9; ++i)
         buttons[i] = form->findChild<TButton *>(QString("Button%1").arg(i + 1));
-    swatch = form->findChild<TShape *>(QStringLiteral("Shape1"));
+    swatch = child<TShape>("Shape1");
 
     for (int step = 0; step < actions; ++step) {
         QString what;

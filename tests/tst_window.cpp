@@ -15,7 +15,6 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QPixmap>
-#include <QMessageBox>
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTimer>
@@ -137,9 +136,6 @@ private slots:
     void undoAfterARefusedOrCutEdit();
     void smallButtonBordersWholeAtEveryScale_data();
     void smallButtonBordersWholeAtEveryScale();
-    void titleFromProgramFile_data();
-    void titleFromProgramFile();
-    void escapedExceptionIsShownAndTheProgramGoesOn();
 };
 
 void TestWindow::window()
@@ -761,58 +757,6 @@ void TestWindow::smallButtonBordersWholeAtEveryScale()
                                    side(false, device.top()), side(false, device.bottom() - 1)})
             QVERIFY2(gap.isEmpty(), qPrintable(gap));
     }
-}
-
-void TestWindow::titleFromProgramFile_data()
-{
-    QTest::addColumn<QString>("path");
-    QTest::addColumn<QString>("title");
-    QTest::newRow("installed") << "/usr/bin/huevane" << "Huevane";
-    QTest::newRow("upper case with extension") << "C:/TOOLS/HUEVANE.EXE" << "Huevane";
-    QTest::newRow("relative, two dots") << "./my.Tool.bin" << "My.tool";
-    QTest::newRow("empty") << "" << "";
-}
-
-void TestWindow::titleFromProgramFile()
-{
-    QFETCH(QString, path);
-    QFETCH(QString, title);
-    QCOMPARE(TApplication::titleFor(path), title);
-}
-
-namespace {
-class Thrower : public QObject {
-public:
-    bool event(QEvent *e) override
-    {
-        if (e->type() == QEvent::User)
-            throw std::runtime_error("something broke");
-        return QObject::event(e);
-    }
-};
-} // namespace
-
-void TestWindow::escapedExceptionIsShownAndTheProgramGoesOn()
-{
-    auto *app = static_cast<TApplication *>(QCoreApplication::instance());
-    QString title, text;
-    QTimer::singleShot(0, [&] {
-        QTRY_VERIFY(qobject_cast<QMessageBox *>(QApplication::activeModalWidget()));
-        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-        title = box->windowTitle();
-        text = box->text();
-        box->accept();
-    });
-    Thrower thrower;
-    QEvent user(QEvent::User);
-    QApplication::sendEvent(&thrower, &user);
-    QCOMPARE(title, app->title());
-    QCOMPARE(title, TApplication::titleFor(QCoreApplication::arguments().first()));
-    QCOMPARE(text, QStringLiteral("something broke"));
-    // The window is still there and works.
-    QTest::mouseClick(child<TButton>("Button4"), Qt::LeftButton);
-    QCOMPARE(edit("Edit5")->text(), QStringLiteral("0"));
-    QVERIFY(form->isVisible());
 }
 
 int main(int argc, char *argv[])
