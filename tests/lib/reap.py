@@ -66,6 +66,17 @@ def reap_all():
             return
 
 
+def still_running(seconds):
+    """Reaps what ends within seconds; the pids still running below then."""
+    left = descendants(os.getpid())
+    deadline = time.monotonic() + seconds
+    while left and time.monotonic() < deadline:
+        time.sleep(0.02)
+        reap_all()
+        left = descendants(os.getpid())
+    return left
+
+
 def signal_all(pids, sig):
     for pid in pids:
         try:
@@ -111,26 +122,15 @@ def main():
             status = os.waitstatus_to_exitcode(st)
 
     # What was just told to stop (the test's own traps) gets a moment first.
-    left = descendants(os.getpid())
-    deadline = time.monotonic() + SETTLE_SECONDS
-    while left and time.monotonic() < deadline:
-        time.sleep(0.02)
-        reap_all()
-        left = descendants(os.getpid())
+    left = still_running(SETTLE_SECONDS)
     if left:
         print("session: ended what was still running: " + ", ".join(sorted({name(p) for p in left})),
               file=sys.stderr)
         signal_all(left, signal.SIGTERM)
-        deadline = time.monotonic() + GRACE_SECONDS
-        while left and time.monotonic() < deadline:
-            time.sleep(0.05)
-            reap_all()
-            left = descendants(os.getpid())
+        left = still_running(GRACE_SECONDS)
         while left:
             signal_all(left, signal.SIGKILL)
-            time.sleep(0.05)
-            reap_all()
-            left = descendants(os.getpid())
+            left = still_running(0.05)
     reap_all()
 
     if status is None:
