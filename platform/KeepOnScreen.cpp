@@ -21,6 +21,7 @@
 #include <memory>
 #include <optional>
 #include <thread>
+#include <vector>
 
 #if QT_CONFIG(xcb)
 #include <xcb/xcb.h>
@@ -196,11 +197,16 @@ QScreen *screenAt(QPoint place)
     return nearest;
 }
 
-QPoint fitted(QPoint place, QSize frame, QScreen *screen)
+// Where a frame of `size` at `place` goes: wholly onto one screen's free
+// area (fitOnScreens).
+QPoint fitted(QPoint place, QSize frame)
 {
-    const QRect area = screen->availableGeometry();
-    const FitPoint at = fitInArea({place.x(), place.y(), frame.width(), frame.height()},
-                                  {area.x(), area.y(), area.width(), area.height()});
+    std::vector<FitRect> areas;
+    for (const QScreen *screen : QGuiApplication::screens()) {
+        const QRect area = screen->availableGeometry();
+        areas.push_back({area.x(), area.y(), area.width(), area.height()});
+    }
+    const FitPoint at = fitOnScreens({place.x(), place.y(), frame.width(), frame.height()}, areas);
     return {at.x, at.y};
 }
 
@@ -230,7 +236,7 @@ private:
         // Without a frame known, the window alone must fit now, and the
         // frame is checked once the window manager has drawn it.
         const QSize outer = m_window->size().grownBy(frame ? Scale(screen).up(*frame) : QMargins());
-        const QPoint at = fitted(m_place, outer, screen);
+        const QPoint at = fitted(m_place, outer);
         if (at != m_place)
             moveFrame(at);
         if (!frame && m_window->windowHandle())
@@ -245,8 +251,8 @@ private:
         QScreen *screen = screenAt(m_place);
         const std::optional<QRect> device = frameOnScreen(m_window);
         const QRect frame = device ? Scale(screen).covering(*device) : m_window->frameGeometry();
-        if (!screen->availableGeometry().contains(frame))
-            moveFrame(fitted(m_place, frame.size(), screen));
+        if (fitted(frame.topLeft(), frame.size()) != frame.topLeft())
+            moveFrame(fitted(m_place, frame.size()));
         deleteLater();
     }
 

@@ -6,6 +6,8 @@
 // Where a window goes so that all of it, frame included, is on the screen.
 // Plain C++: the rule is tested without a window system.
 
+#include <vector>
+
 struct FitRect {
     int left, top, width, height;
 };
@@ -22,3 +24,10 @@ struct FitPoint {
 // its start meets the area's start, so the title bar and the system menu
 // stay in view.
 FitPoint fitInArea(FitRect frame, FitRect area);
+
+// The same over several screens, `areas` their free parts: the frame keeps
+// its corner when it lies wholly in one of them; else it goes wholly onto
+// the one holding most of it (or, when none holds any, onto the one it
+// reaches by the least move), by fitInArea. A screen too small for the
+// frame is chosen only when none is large enough.
+FitPoint fitOnScreens(FitRect frame, const std::vector<FitRect> &areas);

@@ -16,6 +16,7 @@
 #include <QMimeData>
 #include <QPixmap>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTimer>
 #include <QTest>
@@ -134,6 +135,8 @@ private slots:
     void dropFetchesTheTextOnce();
     void undoAfterARefusedOrCutEdit_data();
     void undoAfterARefusedOrCutEdit();
+    void wholeOnOneScreen_data();
+    void wholeOnOneScreen();
     void smallButtonBordersWholeAtEveryScale_data();
     void smallButtonBordersWholeAtEveryScale();
 };
@@ -715,6 +718,39 @@ void TestWindow::undoAfterARefusedOrCutEdit()
     QCOMPARE(target->text(), undone);
     QTest::keySequence(target, QKeySequence::Redo);
     QCOMPARE(target->text(), pasted.isNull() ? typed : after);
+}
+
+void TestWindow::wholeOnOneScreen_data()
+{
+    QTest::addColumn<QStringList>("screens"); // their names, as tests/screens/*.json give them
+    QTest::addColumn<int>("left"); // where the frame's left edge goes, or
+    QTest::addColumn<int>("right"); // its right edge (-1: the other one says)
+    // The frame would straddle both; a few pixels right put it wholly on the wide one.
+    QTest::newRow("a narrow and a wide screen") << QStringList{"narrow", "wide"} << 160 << -1;
+    QTest::newRow("a gap between two screens") << QStringList{"left", "right"} << -1 << 400;
+}
+
+// Run with several offscreen screens (QT_QPA_PLATFORM=offscreen:configfile=...),
+// whose windows have no frame.
+void TestWindow::wholeOnOneScreen()
+{
+    QFETCH(QStringList, screens);
+    QFETCH(int, left);
+    QFETCH(int, right);
+    QStringList names;
+    for (const QScreen *screen : QGuiApplication::screens())
+        names << screen->name();
+    if (names != screens)
+        QSKIP("not these screens; the runs with tests/screens/*.json have them");
+    const QRect frame = form->frameGeometry();
+    QCOMPARE(frame.top(), TForm1::designedPosition.y());
+    if (left >= 0)
+        QCOMPARE(frame.left(), left);
+    else
+        QCOMPARE(frame.left() + frame.width(), right);
+    const auto whole = [&](const QScreen *screen) { return screen->availableGeometry().contains(form->frameGeometry()); };
+    const QList<QScreen *> all = QGuiApplication::screens();
+    QVERIFY(std::any_of(all.begin(), all.end(), whole));
 }
 
 void TestWindow::smallButtonBordersWholeAtEveryScale_data()

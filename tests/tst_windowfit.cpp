@@ -5,8 +5,11 @@
 
 #include <QTest>
 
+#include <vector>
+
 Q_DECLARE_METATYPE(FitRect)
 Q_DECLARE_METATYPE(FitPoint)
+Q_DECLARE_METATYPE(std::vector<FitRect>)
 
 namespace QTest {
 template <>
@@ -22,6 +25,8 @@ class TestWindowFit : public QObject {
 private slots:
     void fitInArea_data();
     void fitInArea();
+    void fitOnScreens_data();
+    void fitOnScreens();
 };
 
 void TestWindowFit::fitInArea_data()
@@ -73,6 +78,58 @@ void TestWindowFit::fitInArea()
     QFETCH(FitRect, area);
     QFETCH(FitPoint, at);
     QCOMPARE(::fitInArea(frame, area), at);
+}
+
+void TestWindowFit::fitOnScreens_data()
+{
+    QTest::addColumn<FitRect>("frame");
+    QTest::addColumn<std::vector<FitRect>>("areas");
+    QTest::addColumn<FitPoint>("at");
+
+    const int w = 326, h = 174;
+    const FitRect xga{0, 0, 1024, 768};
+    QTest::newRow("one screen, fits: kept") << FitRect{153, 447, w, h} << std::vector{xga} << FitPoint{153, 447};
+    QTest::newRow("one screen, over the bottom: up")
+        << FitRect{153, 700, w, h} << std::vector{xga} << FitPoint{153, 768 - h};
+    // RandR monitors side by side, 160 and 1024 wide: the frame straddles
+    // both; seven pixels right put it wholly on the second.
+    const std::vector<FitRect> narrowWide{{0, 0, 160, 768}, {160, 0, 1024, 768}};
+    QTest::newRow("straddles a narrow and a wide screen: onto the wide one")
+        << FitRect{153, 447, w, h} << narrowWide << FitPoint{160, 447};
+    QTest::newRow("wholly on the second screen: kept")
+        << FitRect{400, 100, w, h} << narrowWide << FitPoint{400, 100};
+    const std::vector<FitRect> twoXga{xga, {1024, 0, 1024, 768}};
+    QTest::newRow("mostly on the first of two: back onto it")
+        << FitRect{850, 100, w, h} << twoXga << FitPoint{1024 - w, 100};
+    QTest::newRow("mostly on the second of two: onto it")
+        << FitRect{1000, 100, w, h} << twoXga << FitPoint{1024, 100};
+    QTest::newRow("across two, over the bottom too: onto the one holding most, up")
+        << FitRect{1000, 700, w, h} << twoXga << FitPoint{1024, 768 - h};
+    // A gap between the monitors: no part of the frame may lie in it.
+    const std::vector<FitRect> gap{xga, {1100, 0, 1024, 768}};
+    QTest::newRow("right edge in the gap: back onto the first")
+        << FitRect{720, 100, w, h} << gap << FitPoint{1024 - w, 100};
+    QTest::newRow("left edge in the gap: onto the second")
+        << FitRect{1080, 100, w, h} << gap << FitPoint{1100, 100};
+    // Monitors of different heights, tops aligned.
+    const std::vector<FitRect> tallShort{{0, 0, 1024, 1200}, {1024, 0, 1024, 600}};
+    QTest::newRow("below the short screen's bottom: onto the tall one")
+        << FitRect{1000, 700, w, h} << tallShort << FitPoint{1024 - w, 700};
+    QTest::newRow("off every screen: the nearest place on one")
+        << FitRect{3000, 100, w, h} << twoXga << FitPoint{2048 - w, 100};
+    QTest::newRow("no screen holds it: onto the one holding most, edges meeting")
+        << FitRect{100, 100, 650, 320} << std::vector<FitRect>{{0, 0, 640, 480}, {640, 0, 320, 240}}
+        << FitPoint{0, 100};
+    QTest::newRow("no screen at all: kept") << FitRect{153, 447, w, h} << std::vector<FitRect>{}
+                                            << FitPoint{153, 447};
+}
+
+void TestWindowFit::fitOnScreens()
+{
+    QFETCH(FitRect, frame);
+    QFETCH(std::vector<FitRect>, areas);
+    QFETCH(FitPoint, at);
+    QCOMPARE(::fitOnScreens(frame, areas), at);
 }
 
 QTEST_APPLESS_MAIN(TestWindowFit)
