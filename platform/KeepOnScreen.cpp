@@ -14,16 +14,15 @@
 #include <QWindow>
 
 #include <algorithm>
-#include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <optional>
-#include <thread>
 #include <vector>
 
 #if QT_CONFIG(xcb)
+#include <poll.h>
 #include <xcb/xcb.h>
 #endif
 
@@ -131,25 +130,44 @@ std::optional<QMargins> frameBeforeMapping(QWidget *window)
     const xcb_atom_t request = atom(c, "_NET_REQUEST_FRAME_EXTENTS");
     if (root == XCB_WINDOW_NONE || !tellsFramesEarly(c, root, request))
         return {};
+    // The answer is a property on the window: its change is waited for on
+    // a connection of our own, as Qt's hands every event to Qt. Requests on
+    // one connection run in order, so the change is watched before it is
+    // asked for.
+    using Connection = std::unique_ptr<xcb_connection_t, decltype(&xcb_disconnect)>;
+    const Connection own(xcb_connect(nullptr, nullptr), &xcb_disconnect);
+    if (xcb_connection_has_error(own.get()))
+        return {};
+    const uint32_t watch = XCB_EVENT_MASK_PROPERTY_CHANGE;
+    xcb_change_window_attributes(own.get(), id, XCB_CW_EVENT_MASK, &watch);
     xcb_client_message_event_t message{};
     message.response_type = XCB_CLIENT_MESSAGE;
     message.format = 32;
     message.window = id;
     message.type = request;
-    xcb_send_event(c, 0, root, XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
+    xcb_send_event(own.get(), 0, root, XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
                    reinterpret_cast<const char *>(&message));
-    xcb_flush(c);
-    // The answer is a property on the window; openbox sets it in a
-    // millisecond or two.
+    xcb_flush(own.get());
+    // openbox answers in a millisecond or two; a window manager that lists
+    // the request and never answers costs no more than this.
+    constexpr int longestWait = 50;
     const xcb_atom_t extentsAtom = atom(c, "_NET_FRAME_EXTENTS");
     QElapsedTimer waited;
     waited.start();
-    do {
-        if (auto extents = frameExtents(c, id, extentsAtom))
-            return extents;
-        std::this_thread::sleep_for(std::chrono::microseconds(500));
-    } while (waited.elapsed() < 250);
-    return {};
+    for (;;) {
+        while (const Reply<xcb_generic_event_t> event{xcb_poll_for_event(own.get()), &std::free}) {
+            if ((event->response_type & 0x7F) != XCB_PROPERTY_NOTIFY)
+                continue;
+            const auto *change = reinterpret_cast<const xcb_property_notify_event_t *>(event.get());
+            if (change->window == id && change->atom == extentsAtom)
+                return frameExtents(own.get(), id, extentsAtom);
+        }
+        const qint64 left = longestWait - waited.elapsed();
+        if (left <= 0 || xcb_connection_has_error(own.get()))
+            return {};
+        pollfd ready{xcb_get_file_descriptor(own.get()), POLLIN, 0};
+        poll(&ready, 1, static_cast<int>(left));
+    }
 }
 
 // The mapped window's frame where the X server has it now, in device

@@ -11,6 +11,9 @@
 #include "Unit1.h"
 
 #include <QClipboard>
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QScopeGuard>
 #include <QLabel>
 #include <QMenu>
 #include <QMimeData>
@@ -23,7 +26,10 @@
 #include <QToolTip>
 
 #include <algorithm>
+#include <cstdlib>
 #include <memory>
+
+#include <xcb/xcb.h>
 
 namespace {
 
@@ -135,6 +141,7 @@ private slots:
     void dropFetchesTheTextOnce();
     void undoAfterARefusedOrCutEdit_data();
     void undoAfterARefusedOrCutEdit();
+    void aSilentWindowManagerCostsLittle();
     void wholeOnOneScreen_data();
     void wholeOnOneScreen();
     void smallButtonBordersWholeAtEveryScale_data();
@@ -718,6 +725,49 @@ void TestWindow::undoAfterARefusedOrCutEdit()
     QCOMPARE(target->text(), undone);
     QTest::keySequence(target, QKeySequence::Redo);
     QCOMPARE(target->text(), pasted.isNull() ? typed : after);
+}
+
+// A window manager that says it tells a window's frame before mapping, and
+// then does not: the window is shown all the same after a short wait, not
+// a quarter of a second later.
+void TestWindow::aSilentWindowManagerCostsLittle()
+{
+    auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (QGuiApplication::platformName() != QLatin1String("xcb") || !x11)
+        QSKIP("an X11 test; tst_window_silent_wm runs it on an X server of its own");
+    xcb_connection_t *c = x11->connection();
+    const auto atom = [c](const char *name) {
+        const auto cookie = xcb_intern_atom(c, 0, static_cast<uint16_t>(qstrlen(name)), name);
+        const std::unique_ptr<xcb_intern_atom_reply_t, decltype(&std::free)> reply(
+            xcb_intern_atom_reply(c, cookie, nullptr), &std::free);
+        return reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
+    };
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
+    const xcb_atom_t check = atom("_NET_SUPPORTING_WM_CHECK"), supported = atom("_NET_SUPPORTED");
+    {
+        const std::unique_ptr<xcb_get_property_reply_t, decltype(&std::free)> wm(
+            xcb_get_property_reply(c, xcb_get_property(c, 0, root, check, XCB_ATOM_WINDOW, 0, 1), nullptr),
+            &std::free);
+        if (wm && wm->value_len > 0)
+            QSKIP("a window manager runs; tst_window_silent_wm runs this on an X server without one");
+    }
+    // The root window plays the window manager's check window.
+    const xcb_atom_t listed[] = {atom("_NET_REQUEST_FRAME_EXTENTS"), atom("_NET_FRAME_EXTENTS")};
+    xcb_change_property(c, XCB_PROP_MODE_REPLACE, root, check, XCB_ATOM_WINDOW, 32, 1, &root);
+    xcb_change_property(c, XCB_PROP_MODE_REPLACE, root, supported, XCB_ATOM_ATOM, 32, 2, listed);
+    xcb_flush(c);
+    const auto cleanup = qScopeGuard([&] {
+        xcb_delete_property(c, root, check);
+        xcb_delete_property(c, root, supported);
+        xcb_flush(c);
+    });
+    TForm1 another;
+    QElapsedTimer shown;
+    shown.start();
+    another.show();
+    const qint64 took = shown.elapsed();
+    QVERIFY2(took < 120, qPrintable(QStringLiteral("show() took %1 ms").arg(took)));
+    QVERIFY(QTest::qWaitForWindowExposed(&another));
 }
 
 void TestWindow::wholeOnOneScreen_data()

@@ -4,15 +4,20 @@
 # Runs a Qt program on an X server of its own with the openbox window
 # manager, in a session of its own with an empty home that must still be
 # empty afterwards. With --atspi, the accessibility bus runs too and Qt
-# speaks to it, as when a screen reader listens.
-#   tests/x11_run.sh [--atspi] COMMAND [ARG...]
+# speaks to it, as when a screen reader listens. With --no-wm, no window
+# manager runs: the command may play one.
+#   tests/x11_run.sh [--atspi|--no-wm] COMMAND [ARG...]
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/lib/x11.sh"
-atspi=
+atspi= nowm=
 if [ "${1:-}" = --atspi ]; then
   enter_session --service org.a11y.Bus -- "$@"
   atspi=1
+  shift
+elif [ "${1:-}" = --no-wm ]; then
+  enter_session -- "$@"
+  nowm=1
   shift
 else
   enter_session -- "$@"
@@ -21,7 +26,7 @@ fi
 xserver= wm=
 trap 'kill $wm $xserver 2>/dev/null || true' EXIT
 start_x_server 1280x1024
-start_window_manager
+[ -n "$nowm" ] || start_window_manager
 
 if [ -n "$atspi" ]; then
   # the bus launcher starts on demand; asking for its address starts it
