@@ -47,6 +47,8 @@ using namespace colordialog;
 namespace {
 
 bool onX11() { return QGuiApplication::platformName() == QLatin1String("xcb"); }
+// On X11 with a window manager, which frames the windows (x11_run.sh --no-wm runs none).
+bool framed() { return onX11() && qEnvironmentVariableIsEmpty("HUEVANE_NO_WM"); }
 
 // The accessible events the dialog sends, as an assistive tool receives them.
 std::vector<std::pair<QObject *, QAccessible::Event>> accessibleEvents;
@@ -818,7 +820,7 @@ bool TestColourDialog::overOwner(QWidget &owner, const std::function<void(Colour
     if (!QTest::qWaitForWindowExposed(&owner))
         return false;
     // on X11 the window manager's frame is known once it has framed the window
-    if (onX11() && !QTest::qWaitFor([&] { return owner.frameGeometry() != owner.geometry(); }))
+    if (framed() && !QTest::qWaitFor([&] { return owner.frameGeometry() != owner.geometry(); }))
         return false;
     TColorDialog component;
     const WhenModalDialogOpens<ColourDialogWindow> shown(this, act);
@@ -858,20 +860,27 @@ void TestColourDialog::noMinimiseOrMaximiseButton()
     }));
 }
 
-// Centred on the owner's screen, a third of the free height down, frame and all.
+// Centred on the owner's screen, a third of the free height down, frame and
+// all; where the screen is too small for that, moved the least distance that
+// puts it whole on the screen, or its top-left corner at the screen's where
+// it is larger than the screen (run on small screens too).
 void TestColourDialog::placedByItsFrame()
 {
     QWidget owner;
     owner.resize(320, 150);
     owner.move(40, 60);
     QVERIFY(overOwner(owner, [&](ColourDialogWindow *shown) {
-        if (onX11())
+        if (framed())
             QTRY_VERIFY(shown->frameGeometry() != shown->geometry());
         QTest::qWait(100); // a late move by the window manager would show now
         const QRect free = owner.screen()->availableGeometry();
         const QRect frame = shown->frameGeometry();
-        const QPoint expected(free.left() + (free.width() - frame.width()) / 2,
-                              free.top() + (free.height() - frame.height()) / 3);
+        const auto axis = [](int areaStart, int area, int size, int third) {
+            const int placed = areaStart + (area - size) / third;
+            return size >= area ? areaStart : std::clamp(placed, areaStart, areaStart + area - size);
+        };
+        const QPoint expected(axis(free.left(), free.width(), frame.width(), 2),
+                              axis(free.top(), free.height(), frame.height(), 3));
         QVERIFY2((frame.topLeft() - expected).manhattanLength() <= 1,
                  qPrintable(QString("frame %1,%2 %3x%4, expected at %5,%6")
                                 .arg(frame.x()).arg(frame.y()).arg(frame.width()).arg(frame.height())

@@ -5,7 +5,8 @@
 # manager, in a session of its own with an empty home that must still be
 # empty afterwards. With --atspi, the accessibility bus runs too and Qt
 # speaks to it, as when a screen reader listens. With --no-wm, no window
-# manager runs: the command may play one.
+# manager runs (HUEVANE_NO_WM=1 tells the command so): it may play one.
+# The screen is 1280x1024, or X11_RUN_SCREEN.
 #   tests/x11_run.sh [--atspi|--no-wm] COMMAND [ARG...]
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
@@ -25,8 +26,12 @@ fi
 
 xserver= wm=
 trap 'kill $wm $xserver 2>/dev/null || true' EXIT
-start_x_server 1280x1024
-[ -n "$nowm" ] || start_window_manager
+start_x_server "${X11_RUN_SCREEN:-1280x1024}"
+if [ -n "$nowm" ]; then
+  export HUEVANE_NO_WM=1
+else
+  start_window_manager
+fi
 
 if [ -n "$atspi" ]; then
   # the bus launcher starts on demand; asking for its address starts it

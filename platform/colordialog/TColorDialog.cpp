@@ -4,6 +4,7 @@
 #include "TColorDialog.h"
 
 #include "ColourDialogWindow.h"
+#include "KeepOnScreen.h"
 #include "SysColors.h"
 
 #include <QApplication>
@@ -38,6 +39,9 @@ bool TColorDialog::execute(QWidget *owner)
         // move() places the frame's corner
         picker.move(free.x() + (free.width() - size.width()) / 2, free.y() + (free.height() - size.height()) / 3);
     }
+    // That is its place as the window's stored one is the window's: kept
+    // where the dialog is whole on a screen, else moved the least.
+    keepOnScreen(&picker);
 
     // Not every platform hands focus back when a modal window closes.
     const QPointer<QWidget> focus = QApplication::focusWidget();
