@@ -142,6 +142,7 @@ private slots:
     void undoAfterARefusedOrCutEdit_data();
     void undoAfterARefusedOrCutEdit();
     void aSilentWindowManagerCostsLittle();
+    void leftToRightWhateverTheLanguage();
     void wholeOnOneScreen_data();
     void wholeOnOneScreen();
     void smallButtonBordersWholeAtEveryScale_data();
@@ -768,6 +769,19 @@ void TestWindow::aSilentWindowManagerCostsLittle()
     const qint64 took = shown.elapsed();
     QVERIFY2(took < 120, qPrintable(QStringLiteral("show() took %1 ms").arg(took)));
     QVERIFY(QTest::qWaitForWindowExposed(&another));
+}
+
+// The stored layout reads left to right, and so do its captions' arrows
+// ("To Int >>"), under -reverse or a right-to-left language too.
+void TestWindow::leftToRightWhateverTheLanguage()
+{
+    QApplication::setLayoutDirection(Qt::RightToLeft); // what -reverse does
+    const auto restore = qScopeGuard([] { QApplication::setLayoutDirection(Qt::LeftToRight); });
+    TForm1 mirrored;
+    QVERIFY(mirrored.isLeftToRight());
+    for (QWidget *w : mirrored.findChildren<QWidget *>())
+        QVERIFY2(w->isLeftToRight(), qPrintable(w->objectName()));
+    QCOMPARE(mirrored.findChild<QWidget *>("Button4")->geometry(), child("Button4")->geometry());
 }
 
 void TestWindow::wholeOnOneScreen_data()

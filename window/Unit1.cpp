@@ -32,6 +32,9 @@ TForm1::TForm1(QWidget *parent)
                           Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint)
 {
     Form1 = this;
+    // The stored layout and its captions' arrows read left to right, under
+    // -reverse or a right-to-left language too.
+    setLayoutDirection(Qt::LeftToRight);
     setFont(windowFont());
     setupUi(this);
     ColorDialog1 = new TColorDialog(this);
