@@ -498,6 +498,12 @@ void TestColourDialog::dropsFromOtherApplications_data()
     QTest::newRow("text that is no colour") << "text" << "hello" << "slot" << QColor();
     QTest::newRow("text with a colour name") << "text" << "red" << "preview" << QColor();
     QTest::newRow("a file") << "urls" << "file:///tmp/x.png" << "slot" << QColor();
+    // application/x-color as its bytes come from another program
+    QTest::newRow("x-color, the 8 bytes GTK sends") << "x-color 16-bit" << "102030" << "slot" << c;
+    QTest::newRow("x-color as #RRGGBB text") << "x-color bytes" << "#102030" << "preview" << c;
+    QTest::newRow("x-color of 3 bytes 'red': refused") << "x-color bytes" << "red" << "preview" << QColor();
+    QTest::newRow("x-color 'transparent': refused") << "x-color bytes" << "transparent" << "slot" << QColor();
+    QTest::newRow("x-color of 7 bytes: refused") << "x-color bytes" << "1234567" << "preview" << QColor();
 }
 
 void TestColourDialog::dropsFromOtherApplications()
@@ -510,9 +516,16 @@ void TestColourDialog::dropsFromOtherApplications()
     open(initial);
     auto *mime = new QMimeData;
     std::unique_ptr<QMimeData> owner(mime);
-    if (format == "color")
+    if (format == "color") {
         mime->setColorData(QColor::fromString(payload));
-    else if (format == "text")
+    } else if (format == "x-color 16-bit") {
+        const QColor rgb = QColor::fromString('#' + payload);
+        const quint16 channels[4] = {quint16(rgb.red() * 257), quint16(rgb.green() * 257),
+                                     quint16(rgb.blue() * 257), 0xFFFF};
+        mime->setData("application/x-color", QByteArray(reinterpret_cast<const char *>(channels), 8));
+    } else if (format == "x-color bytes") {
+        mime->setData("application/x-color", payload.toLatin1());
+    } else if (format == "text")
         mime->setText(payload);
     else
         mime->setUrls({QUrl(payload)});

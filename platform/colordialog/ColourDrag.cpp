@@ -10,6 +10,8 @@
 #include <QRegularExpression>
 #include <QWidget>
 
+#include <cstring>
+
 namespace colordialog {
 
 QColor parseHtmlColour(QString text)
@@ -22,14 +24,36 @@ QColor parseHtmlColour(QString text)
     return QColor::fromString(QLatin1Char('#') + m.captured(1));
 }
 
+namespace {
+
+// application/x-color as bytes: four native 16-bit channels (red, green,
+// blue, alpha), as GTK and Qt send it between programs, or "#RRGGBB", as Qt
+// gives its own. Qt's colorData() would read any other bytes as a colour
+// name ("red", "transparent"): those are refused.
+QColor xColour(const QMimeData *mime)
+{
+    const QByteArray bytes = mime->data(QStringLiteral("application/x-color"));
+    if (bytes.size() == 8) {
+        quint16 channel[4];
+        std::memcpy(channel, bytes.constData(), sizeof channel);
+        const auto byte = [](quint16 c) { return (c + 128) / 257; };
+        return QColor(byte(channel[0]), byte(channel[1]), byte(channel[2]));
+    }
+    static const QRegularExpression rrggbb(QStringLiteral("^#[0-9A-Fa-f]{6}$"));
+    const QString text = QString::fromLatin1(bytes).trimmed();
+    return rrggbb.match(text).hasMatch() ? QColor::fromString(text) : QColor();
+}
+
+} // namespace
+
 QColor colourFromMimeData(const QMimeData *mime)
 {
     if (!mime)
         return {};
     if (mime->hasColor()) {
-        const QColor c = qvariant_cast<QColor>(mime->colorData());
+        const QColor c = xColour(mime);
         if (c.isValid())
-            return c.toRgb();
+            return c;
     }
     if (mime->hasText())
         return parseHtmlColour(mime->text());
