@@ -168,6 +168,8 @@ private slots:
     void placedByItsFrame();
     void screenPickSaysWhatToDo();
     void drawnAtTheDevicePixelRatio();
+    void emptySlotShowsInEveryPalette_data();
+    void emptySlotShowsInEveryPalette();
 };
 
 // ---- HSV entry ---------------------------------------------------------------
@@ -938,6 +940,41 @@ void TestColourDialog::screenPickSaysWhatToDo()
 
 // The field and the strip as they are on the screen (QT_SCALE_FACTOR sets the
 // scale): the colours at the device's resolution, the frame whole on all sides.
+void TestColourDialog::emptySlotShowsInEveryPalette_data()
+{
+    QTest::addColumn<QColor>("base");
+    QTest::addColumn<QColor>("text");
+    QTest::addColumn<QColor>("mid");
+    QTest::newRow("light") << QColor(255, 255, 255) << QColor(0, 0, 0) << QColor(0xB8, 0xB8, 0xB8);
+    QTest::newRow("Adwaita dark") << QColor(0x24, 0x24, 0x24) << QColor(255, 255, 255) << QColor(0x26, 0x26, 0x26);
+    QTest::newRow("dark, Mid as light as Base") << QColor(0x30, 0x30, 0x30) << QColor(0xEE, 0xEE, 0xEE) << QColor(0x30, 0x30, 0x30);
+}
+
+// An empty slot's hatching stands out from the slot's ground, so it does not
+// look like a slot holding that colour.
+void TestColourDialog::emptySlotShowsInEveryPalette()
+{
+    QFETCH(QColor, base);
+    QFETCH(QColor, text);
+    QFETCH(QColor, mid);
+    open(QColor(1, 2, 3));
+    QPalette palette = custom()->palette();
+    palette.setColor(QPalette::Base, base);
+    palette.setColor(QPalette::Text, text);
+    palette.setColor(QPalette::WindowText, text);
+    palette.setColor(QPalette::Mid, mid);
+    custom()->setPalette(palette);
+    const QImage shot = custom()->grab().toImage();
+    const QRect cell = custom()->cellRect(5).adjusted(3, 3, -3, -3); // inside the frame
+    int strongest = 0;
+    for (int y = cell.top(); y <= cell.bottom(); ++y)
+        for (int x = cell.left(); x <= cell.right(); ++x)
+            strongest = std::max(strongest, std::abs(qGray(shot.pixel(x * shot.width() / custom()->width(),
+                                                                      y * shot.height() / custom()->height())) -
+                                                     qGray(base.rgb())));
+    QVERIFY2(strongest >= 64, qPrintable(QStringLiteral("hatching differs from the ground by %1 grey levels").arg(strongest)));
+}
+
 void TestColourDialog::drawnAtTheDevicePixelRatio()
 {
     open(QColor::fromHsv(200, 128, 255));

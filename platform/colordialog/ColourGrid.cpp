@@ -103,8 +103,13 @@ void ColourGrid::paintEvent(QPaintEvent *)
         const QRect r = cellRect(i);
         const std::uint32_t value = m_cells[static_cast<std::size_t>(i)];
         if (value == emptySlot) {
-            p.fillRect(r, palette().base());
-            p.fillRect(r, QBrush(palette().color(QPalette::Mid), Qt::BDiagPattern));
+            // Hatching halfway from the ground to the text: it stands out
+            // in a dark palette too, where Mid can be as dark as Base.
+            const QColor ground = palette().color(QPalette::Base), ink = palette().color(QPalette::Text);
+            const QColor hatch((ground.red() + ink.red()) / 2, (ground.green() + ink.green()) / 2,
+                               (ground.blue() + ink.blue()) / 2);
+            p.fillRect(r, ground);
+            p.fillRect(r, QBrush(hatch, Qt::BDiagPattern));
         } else {
             p.fillRect(r, colourOf(value));
         }
