@@ -11,15 +11,25 @@ prefix=$(mktemp -d)
 trap 'rm -rf "$prefix"' EXIT
 cmake --install "$build" --prefix "$prefix" >/dev/null
 
+sizes="16 24 32 48 64 128 256"
 for f in bin/huevane \
          share/applications/$id.desktop \
          share/metainfo/$id.metainfo.xml \
-         share/icons/hicolor/32x32/apps/$id.png; do
+         share/icons/hicolor/scalable/apps/$id.svg \
+         $(for n in $sizes; do echo "share/icons/hicolor/${n}x$n/apps/$id.png"; done); do
   [ -e "$prefix/$f" ] || { echo "missing: $f"; exit 1; }
 done
 desktop-file-validate "$prefix/share/applications/$id.desktop"
 appstreamcli validate --no-net --pedantic "$prefix/share/metainfo/$id.metainfo.xml"
-grep -q "<release version=\"1.0.0.0\"" "$prefix/share/metainfo/$id.metainfo.xml"
-identify -format '%w %h %k\n' "$prefix/share/icons/hicolor/32x32/apps/$id.png" |
-  awk '{ if ($1 != 32 || $2 != 32 || $3 > 16) { print "icon is " $0; exit 1 } }'
+# one version: the package's, in its changelog
+version=$(sed -n '1s/^[^(]*(\([^)-]*\).*/\1/p' "$(dirname "$0")/../debian/changelog")
+grep -q "<release version=\"$version\"" "$prefix/share/metainfo/$id.metainfo.xml" ||
+  { echo "the metainfo's release is not $version"; exit 1; }
+# each size drawn at its size, with an alpha channel; the scalable one is SVG
+for n in $sizes; do
+  identify -format '%w %h %A\n' "$prefix/share/icons/hicolor/${n}x$n/apps/$id.png" |
+    awk -v n="$n" '{ if ($1 != n || $2 != n || $3 == "Undefined" || $3 == "False") { print "icon " n ": " $0; exit 1 } }'
+done
+xmllint --noout "$prefix/share/icons/hicolor/scalable/apps/$id.svg"
+grep -q '<svg' "$prefix/share/icons/hicolor/scalable/apps/$id.svg"
 echo "installed files are in place and valid"
