@@ -20,8 +20,9 @@ packages=(
   # The accessibility bus and a screen reader's client library, gdbus to
   # switch the bus on
   at-spi2-core python3-pyatspi gir1.2-atspi-2.0 libglib2.0-bin
-  # The window asks the X11 window manager for its frame before it opens
-  libxcb1-dev
+  # The window asks the X11 window manager for its frame before it opens,
+  # and fontconfig which face stands in for its font
+  libxcb1-dev libfontconfig-dev
   # The catalogues (qt_add_translations: lupdate, lrelease); Qt's own
   # Russian texts; the locales the tests make for their sessions
   qt6-tools-dev qt6-l10n-tools qt6-translations-l10n locales

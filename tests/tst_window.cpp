@@ -12,6 +12,8 @@
 
 #include <QClipboard>
 #include <QElapsedTimer>
+#include <QFontDatabase>
+#include <QFontInfo>
 #include <QGuiApplication>
 #include <QScopeGuard>
 #include <QLabel>
@@ -163,6 +165,14 @@ void TestWindow::window()
     QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
     QCOMPARE(form->backgroundRole(), QPalette::Window);
     QCOMPARE(form->font().pixelSize(), 11);
+    // The stored family or, where the desktop lacks it, an installed one
+    // named at once (no fallback search at start-up), the same face the
+    // search would find.
+    QVERIFY2(QFontDatabase::hasFamily(form->font().family()), qPrintable(form->font().family()));
+    QFont stored(QStringLiteral("MS Sans Serif"));
+    stored.setStyleHint(QFont::SansSerif);
+    stored.setPixelSize(11);
+    QCOMPARE(QFontInfo(form->font()).family(), QFontInfo(stored).family());
     QCOMPARE(QApplication::focusWidget(), child("Button1"));
     // the nineteenth component: owned by the window, no place in it
     auto *dialog = form->findChild<TColorDialog *>(QStringLiteral("ColorDialog1"));

@@ -4,6 +4,7 @@
 #include "Unit1.h"
 
 #include "Commands.h"
+#include "FontStandIn.h"
 #include "KeepOnScreen.h"
 #include "Modality.h"
 #include "TColorDialog.h"
@@ -18,7 +19,7 @@ QFont windowFont()
 {
     // Where the desktop has no MS Sans Serif, fontconfig's sans-serif takes
     // its place at the same pixel height.
-    QFont font(QStringLiteral("MS Sans Serif"));
+    QFont font(sansStandIn(QStringLiteral("MS Sans Serif")));
     font.setStyleHint(QFont::SansSerif);
     font.setPixelSize(11);
     return font;

@@ -1,0 +1,15 @@
+// SPDX-FileCopyrightText: 2026 The Huevane developers
+// SPDX-License-Identifier: MIT
+
+#pragma once
+
+#include <QString>
+
+// The installed family that stands in for `family`: the family itself where
+// the desktop has it (Windows has "MS Sans Serif"), else the first installed
+// family of fontconfig's own preference for sans-serif text, which is the
+// face Qt's fallback would find too. Asking fontconfig's rules costs next to
+// nothing; Qt's fallback for a family that is not there sorts every
+// installed face first, a tenth of start-up on a desktop's two thousand.
+// Call once the application object exists.
+QString sansStandIn(const QString &family);
