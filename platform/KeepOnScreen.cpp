@@ -250,6 +250,16 @@ private:
         m_window->removeEventFilter(this);
         m_place = m_window->pos();
         QScreen *screen = screenAt(m_place);
+        // Where the window fits at its place even in a frame larger than any
+        // window manager draws, the frame cannot move it: it opens at once,
+        // and the frame drawn is checked after all. Asking for the frame
+        // would wait for the window manager to be scheduled.
+        const QMargins largestFrame(32, 64, 32, 32);
+        if (fitted(m_place, m_window->size().grownBy(largestFrame)) == m_place) {
+            if (m_window->windowHandle())
+                m_window->windowHandle()->installEventFilter(this);
+            return;
+        }
         const std::optional<QMargins> frame = frameBeforeMapping(m_window);
         // Without a frame known, the window alone must fit now, and the
         // frame is checked once the window manager has drawn it.
