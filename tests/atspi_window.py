@@ -7,6 +7,7 @@ accessible names, types through the editable-text interface and presses
 through the action interface. Started by atspi_window.sh, which gives it a
 session, a display and the program."""
 
+import os
 import sys
 import time
 
@@ -135,11 +136,82 @@ def press_button(button):
     wait_for(f"{button.name} to come up", lambda: not button.getState().contains(pyatspi.STATE_PRESSED))
 
 
+# What the program says in a Russian session (LANG ru_*); the stored texts
+# (the window's caption, its labels, the hint) are the same in every
+# language, the colour values too.
+RUSSIAN = os.environ.get("LANG", "").startswith("ru")
+RU = {
+    "Colour swatch": "Образец цвета",
+    "Hex to swatch": "Из шестнадцатеричного в образец",
+    "Hex": "Шестнадцатеричное",
+    "Red": "Красный",
+    "Green": "Зелёный",
+    "Blue": "Синий",
+    "Hex to RGB": "Из шестнадцатеричного в RGB",
+    "RGB to hex": "Из RGB в шестнадцатеричное",
+    "Hex to integer": "Из шестнадцатеричного в целое",
+    "Integer": "Целое",
+    "Integer to hex": "Из целого в шестнадцатеричное",
+    "Swatch to hex": "Из образца в шестнадцатеричное",
+    "Rotate pairs right": "Сдвинуть пары вправо",
+    "Rotate pairs left": "Сдвинуть пары влево",
+    "Swap red and blue": "Поменять красный и синий местами",
+    "Swaps the red and blue pairs of the hex text; every conversion keeps the native order.":
+        "Меняет красный и синий местами в хексе (Все конвертации по прежнему в обычном формате)",
+    "system colour 15": "системный цвет 15",
+    "Colour": "Цвет",
+    "Basic colours": "Основные цвета",
+    "Custom colours": "Пользовательские цвета",
+    "Add to Custom Colours": "Добавить к пользовательским цветам",
+    "Hue and saturation": "Оттенок и насыщенность",
+    "Value strip": "Шкала яркости",
+    "New colour": "Новый цвет",
+    "Hue": "Оттенок",
+    "Saturation": "Насыщенность",
+    "Value": "Яркость",
+    "Hue:": "Тон:",
+    "Sat:": "Нас:",
+    "Val:": "Ярк:",
+    "Red:": "Красный:",
+    "Green:": "Зелёный:",
+    "Blue:": "Синий:",
+    "Pick Screen Colour": "Выбрать цвет с экрана",
+    "Click anywhere on the screen to take its colour; Escape to abort":
+        "Щёлкните в любом месте экрана, чтобы взять его цвет; Esc — отмена",
+    "OK": "ОК",
+    "Cancel": "Отмена",
+    "Empty": "Пусто",
+}
+
+
+def t(english):
+    return RU.get(english, english) if RUSSIAN else english
+
+
+def localised(texts):
+    """The table with every text as the session's language has it."""
+    if isinstance(texts, str):
+        return t(texts)
+    if isinstance(texts, dict):
+        return {k: localised(v) for k, v in texts.items()}
+    if isinstance(texts, (list, tuple)):
+        return type(texts)(localised(v) for v in texts)
+    return texts
+
+
+def hue_saturation(h, s):
+    return f"Оттенок {h}, насыщенность {s}" if RUSSIAN else f"Hue {h}, saturation {s}"
+
+
+def was(new, old):
+    return f"{new}, был {old}" if RUSSIAN else f"{new}, was {old}"
+
+
 # The window's children in the order the layout creates them:
 # name, role, description, relations, actions, focusable.
 WEB = "Swaps the red and blue pairs of the hex text; every conversion keeps the native order."
 CONTROLS = {"controller for": ["Huevane"]}
-WINDOW = [
+WINDOW = localised([
     ("Hex:", "label", "", {"label for": ["Hex"]}, [], False),
     ("RGB:", "label", "", {"label for": ["Red"]}, [], False),
     ("Int:", "label", "", {"label for": ["Integer"]}, [], False),
@@ -158,7 +230,7 @@ WINDOW = [
     ("Rotate pairs right", "push button", "", CONTROLS, ["Press", "SetFocus"], True),
     ("Rotate pairs left", "push button", "", CONTROLS, ["Press", "SetFocus"], True),
     ("Swap red and blue", "push button", WEB, CONTROLS, ["Press", "SetFocus"], True),
-]
+])
 
 # Integer to hex: integer text, then the hex text after the press (None:
 # unchanged, the previous row's result stays).
@@ -179,15 +251,15 @@ INTEGER_TO_HEX = [
 # The cells of the two lists are checked by what they do.
 SPIN = ["SetFocus", "Increase", "Decrease"]
 BY_DIALOG = {"controller for": ["Colour"]}
-DIALOG = [
+DIALOG = localised([
     ("Basic colours", "list", "", {"labelled by": ["Basic colours"]}, ["SetFocus"], True, None),
     ("Custom colours", "list", "", {"labelled by": ["Custom colours"]}, ["SetFocus"], True, None),
     ("Basic colours", "label", "", {"label for": ["Basic colours"]}, [], False, None),
     ("Custom colours", "label", "", {"label for": ["Custom colours"]}, [], False, None),
     ("Add to Custom Colours", "push button", "", BY_DIALOG, ["Press", "SetFocus"], True, None),
-    ("Hue and saturation", "slider", "Hue 30, saturation 202", {}, SPIN, True, 30),
+    ("Hue and saturation", "slider", hue_saturation(30, 202), {}, SPIN, True, 30),
     ("Value strip", "slider", "", {}, SPIN, True, 86),
-    ("New colour", "image", "#563412, was #563412", {}, [], False, None),
+    ("New colour", "image", was("#563412", "#563412"), {}, [], False, None),
     ("Hue", "spin button", "", {**BY_DIALOG, "labelled by": ["Hue:"]}, SPIN, True, 30),
     ("Saturation", "spin button", "", {**BY_DIALOG, "labelled by": ["Sat:"]}, SPIN, True, 202),
     ("Value", "spin button", "", {**BY_DIALOG, "labelled by": ["Val:"]}, SPIN, True, 86),
@@ -206,11 +278,11 @@ DIALOG = [
     ("Green:", "label", "", {"label for": ["Green"]}, [], False, None),
     ("Blue:", "label", "", {"label for": ["Blue"]}, [], False, None),
     ("HTML:", "label", "", {"label for": ["HTML"]}, [], False, None),
-]
+])
 
 # After a press on the basic cell #FF0000: control, value.
-AFTER_RED = [("Hue and saturation", 0), ("Value strip", 255), ("Hue", 0), ("Saturation", 255),
-             ("Value", 255), ("Red", 255), ("Green", 0), ("Blue", 0)]
+AFTER_RED = localised([("Hue and saturation", 0), ("Value strip", 255), ("Hue", 0), ("Saturation", 255),
+                       ("Value", 255), ("Red", 255), ("Green", 0), ("Blue", 0)])
 
 
 def check_dialog(dialog, events):
@@ -222,26 +294,26 @@ def check_dialog(dialog, events):
     # A label may share its control's name; controls never share one.
     names = [r[0] for r in got if r[0] and r[1] != "label"]
     check("dialog names used twice", sorted({n for n in names if names.count(n) > 1}), [])
-    for button in ("OK", "Cancel"):
+    for button in (t("OK"), t("Cancel")):
         check(f"{button} can be pressed", actions(by_name(dialog, button, "push button")), ["Press", "SetFocus"])
 
     # Every cell is named by the colour a press on it gives, and the preview
     # tells the new colour each time.
-    html = by_name(dialog, "HTML", "text")
-    preview = by_name(dialog, "New colour", "image")
-    basic = by_name(dialog, "Basic colours", "list")
+    html = by_name(dialog, t("HTML"), "text")
+    preview = by_name(dialog, t("New colour"), "image")
+    basic = by_name(dialog, t("Basic colours"), "list")
     check("basic cells", basic.getChildCount(), 48)
     for cell in basic:
         check(f"basic cell {cell.name}", (cell.getRoleName(), actions(cell)), ("list item", ["Press"]))
-        announced = events.count(("object:property-change:accessible-description", "New colour"))
+        announced = events.count(("object:property-change:accessible-description", t("New colour")))
         press(cell)
         check(f"basic cell {cell.name} gives", text(html), cell.name)
-        check(f"preview after {cell.name}", preview.description, f"{cell.name}, was #563412")
+        check(f"preview after {cell.name}", preview.description, was(cell.name, "#563412"))
         if cell.name != "#563412":
             wait_for(f"the preview to announce {cell.name}", lambda: events.count(
-                ("object:property-change:accessible-description", "New colour")) > announced, timeout=2)
-    custom = by_name(dialog, "Custom colours", "list")
-    check("custom cells", [(c.name, c.getRoleName()) for c in custom], [("Empty", "list item")] * 16)
+                ("object:property-change:accessible-description", t("New colour"))) > announced, timeout=2)
+    custom = by_name(dialog, t("Custom colours"), "list")
+    check("custom cells", [(c.name, c.getRoleName()) for c in custom], [(t("Empty"), "list item")] * 16)
 
     # The field and the strip tell their new values (a spin box tells its
     # new text, as a field does): navy to red changes hue and value.
@@ -252,9 +324,9 @@ def check_dialog(dialog, events):
     for name, want in AFTER_RED:
         control = next(c for c in dialog if c.name == name and c.getRoleName() != "label")
         check(f"{name} after #FF0000", value(control), want)
-    check("hue and saturation after #FF0000", by_name(dialog, "Hue and saturation", "slider").description,
-          "Hue 0, saturation 255")
-    for name in ("Hue and saturation", "Value strip"):
+    check("hue and saturation after #FF0000", by_name(dialog, t("Hue and saturation"), "slider").description,
+          hue_saturation(0, 255))
+    for name in (t("Hue and saturation"), t("Value strip")):
         wait_for(f"{name} to announce its value",
                  lambda: ("object:property-change:accessible-value", name) in events[mark:], timeout=2)
 
@@ -263,13 +335,13 @@ def check_dialog(dialog, events):
     drain()
     mark = len(events)
     press(by_name(basic, "#FF8080", "list item"))
-    field = by_name(dialog, "Hue and saturation", "slider")
-    check("hue and saturation after #FF8080", (value(field), field.description), (0, "Hue 0, saturation 127"))
+    field = by_name(dialog, t("Hue and saturation"), "slider")
+    check("hue and saturation after #FF8080", (value(field), field.description), (0, hue_saturation(0, 127)))
     wait_for("the field to announce its saturation", lambda: (
-        "object:property-change:accessible-description", "Hue and saturation") in events[mark:], timeout=2)
+        "object:property-change:accessible-description", t("Hue and saturation")) in events[mark:], timeout=2)
 
     # A custom colour added is named by its colour at once.
-    press_button(by_name(dialog, "Add to Custom Colours", "push button"))
+    press_button(by_name(dialog, t("Add to Custom Colours"), "push button"))
     check("first custom cell after adding", custom[0].name, "#FF8080")
 
     # Focus on a list lands on its marked cell, so that is what is spoken.
@@ -314,18 +386,18 @@ def main():
                  "object:property-change:accessible-value", "focus:"):
         pyatspi.Registry.registerEventListener(heard, kind)
     def described():
-        return events.count(("object:property-change:accessible-description", "Colour swatch"))
+        return events.count(("object:property-change:accessible-description", t("Colour swatch")))
 
-    hex_field = by_name(window, "Hex", "text")
-    integer = by_name(window, "Integer", "text")
-    swatch = by_name(window, "Colour swatch", "push button")
-    to_hex = by_name(window, "Integer to hex", "push button")
-    to_swatch = by_name(window, "Hex to swatch", "push button")
+    hex_field = by_name(window, t("Hex"), "text")
+    integer = by_name(window, t("Integer"), "text")
+    swatch = by_name(window, t("Colour swatch"), "push button")
+    to_hex = by_name(window, t("Integer to hex"), "push button")
+    to_swatch = by_name(window, t("Hex to swatch"), "push button")
 
     hex_text = text(hex_field)
     for typed, want in INTEGER_TO_HEX:
         type_into(integer, typed)
-        wait_for("the program to send events", lambda: ("object:text-changed:insert", "Integer") in events)
+        wait_for("the program to send events", lambda: ("object:text-changed:insert", t("Integer")) in events)
         press_button(to_hex)
         hex_text = want or hex_text
         check(f"Integer to hex on {typed!r}", text(hex_field), hex_text)
@@ -333,7 +405,7 @@ def main():
     # The swatch's description follows its colour, system colours included,
     # and a screen reader hears of each change.
     press_button(to_swatch)
-    check("swatch after Hex to swatch on FFFFFF0F", swatch.description, "system colour 15")
+    check("swatch after Hex to swatch on FFFFFF0F", swatch.description, t("system colour 15"))
     wait_for("the swatch to announce its new colour", lambda: described() == 1, timeout=2)
     type_into(hex_field, "123456")
     press_button(to_swatch)
@@ -346,7 +418,7 @@ def main():
     print("The colour dialog as the accessibility bus shows it:")
     show(dialog)
     check_dialog(dialog, events)
-    press(by_name(dialog, "Cancel", "push button"))
+    press(by_name(dialog, t("Cancel"), "push button"))
     wait_for("the dialog to close", lambda: not dialogs(app))
     check("swatch after a cancelled dialog", swatch.description, "123456")
     check("hex field after a cancelled dialog", text(hex_field), "123456")
@@ -354,8 +426,8 @@ def main():
     # And confirmed: blue, FF0000 in native order, only in the swatch.
     press(swatch)
     dialog = wait_for("the colour dialog again", lambda: next(iter(dialogs(app)), None))
-    press(by_name(by_name(dialog, "Basic colours", "list"), "#0000FF", "list item"))
-    press(by_name(dialog, "OK", "push button"))
+    press(by_name(by_name(dialog, t("Basic colours"), "list"), "#0000FF", "list item"))
+    press(by_name(dialog, t("OK"), "push button"))
     wait_for("the dialog to close", lambda: not dialogs(app))
     check("swatch after blue was confirmed", swatch.description, "FF0000")
     check("hex field after a confirmed dialog", text(hex_field), "123456")
