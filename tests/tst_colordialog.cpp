@@ -161,6 +161,7 @@ private slots:
     void dragsBetweenPrograms_data();
     void dragsBetweenPrograms();
     void mnemonicsOnEveryControlNoneTwice();
+    void textsWholeAndApartOnAScreen();
     void accessibleNamesValuesAndAnnouncements();
     void accessibleValueHeldToItsRange_data();
     void accessibleValueHeldToItsRange();
@@ -702,6 +703,43 @@ void TestColourDialog::mnemonicsOnEveryControlNoneTwice()
     QTest::sendKeyEvent(QTest::Click, dialog.get(), letter, QString(QChar(letter)).toLower(), Qt::AltModifier);
     QTRY_VERIFY(!dialog->isVisible());
     QCOMPARE(dialog->result(), int(QDialog::Accepted));
+}
+
+// ---- Layout ------------------------------------------------------------------------
+
+// In every language (Russian words are longer): each caption has the room
+// it asks for, no control covers another, and the dialog with a frame
+// around it fits a 1024x768 screen at 1x.
+void TestColourDialog::textsWholeAndApartOnAScreen()
+{
+    open(QColor(0x56, 0x34, 0x12));
+    QStringList faults;
+    const auto name = [](QWidget *w) {
+        if (auto *l = qobject_cast<QLabel *>(w))
+            return l->text();
+        if (auto *b = qobject_cast<QAbstractButton *>(w))
+            return b->text();
+        return w->objectName().isEmpty() ? QString::fromLatin1(w->metaObject()->className()) : w->objectName();
+    };
+    for (QWidget *w : dialog->findChildren<QWidget *>()) {
+        if (!w->isVisible())
+            continue;
+        const bool captioned = qobject_cast<QLabel *>(w) || qobject_cast<QAbstractButton *>(w);
+        if (captioned && !name(w).isEmpty() &&
+            (w->width() < w->sizeHint().width() || w->height() < w->sizeHint().height()))
+            faults << QString("%1 cut: %2x%3 of %4x%5").arg(name(w)).arg(w->width()).arg(w->height())
+                          .arg(w->sizeHint().width()).arg(w->sizeHint().height());
+        for (QObject *o : w->parent()->children()) {
+            auto *other = qobject_cast<QWidget *>(o);
+            if (other && other < w && other->isVisible() && !other->isWindow() &&
+                other->geometry().intersects(w->geometry()))
+                faults << QString("%1 and %2 overlap").arg(name(w), name(other));
+        }
+    }
+    // A title bar and borders of up to 40 and 10 pixels.
+    if (dialog->width() + 10 > 1024 || dialog->height() + 40 > 768)
+        faults << QString("%1x%2 too big").arg(dialog->width()).arg(dialog->height());
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join("; ")));
 }
 
 // ---- Accessibility ------------------------------------------------------------------
