@@ -32,4 +32,13 @@ for n in $sizes; do
 done
 xmllint --noout "$prefix/share/icons/hicolor/scalable/apps/$id.svg"
 grep -q '<svg' "$prefix/share/icons/hicolor/scalable/apps/$id.svg"
+# Russian beside the English, as the menu and the software centre read them
+# (debian/control's description stays English, as Debian wants).
+for key in GenericName Comment Keywords; do
+  grep -q "^$key\[ru\]=." "$prefix/share/applications/$id.desktop" || { echo "no $key[ru] in the launcher entry"; exit 1; }
+done
+for element in summary p; do
+  grep -q "<$element xml:lang=\"ru\">" "$prefix/share/metainfo/$id.metainfo.xml" ||
+    { echo "no Russian $element in the metainfo"; exit 1; }
+done
 echo "installed files are in place and valid"
