@@ -2,15 +2,25 @@
 // SPDX-License-Identifier: MIT
 
 // The floor for start-up: a plain Qt Widgets window with the program's
-// nineteen components, the same font, place and texts, and no logic at all.
+// nineteen components, the same font, place and texts, and no logic at all;
+// in a session of another language than English, with Qt's own catalogue.
 #include <QApplication>
 #include <QLabel>
+#include <QLibraryInfo>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTranslator>
 
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
+    // Outside English, what any Qt program does: Qt's own catalogue.
+    QTranslator qt;
+    const QLocale locale = QLocale::system();
+    if (locale.language() != QLocale::English && locale.language() != QLocale::C &&
+        qt.load(locale, QStringLiteral("qtbase"), QStringLiteral("_"),
+                QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QApplication::installTranslator(&qt);
     QWidget window(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                                 Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                                 Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);

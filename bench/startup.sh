@@ -8,6 +8,9 @@
 # floor; and how many font faces fontconfig offers, which is what looking
 # up a font costs. HUEVANE_BENCH_FONTS names a folder of more fonts to offer
 # besides the machine's (a desktop's, say).
+# The session speaks C.UTF-8, or the locale in HUEVANE_SESSION_LOCALE (found
+# through LOCPATH if the system lacks it; the tests make ru_RU and en_GB):
+#   HUEVANE_SESSION_LOCALE=ru_RU.UTF-8 LOCPATH=build/tests/locales bench/startup.sh build 40
 # Usage: bench/startup.sh [build dir] [runs]
 set -euo pipefail
 build=$(realpath "${1:-build}") runs=${2:-30}
@@ -31,7 +34,7 @@ timer=$build/bench/startup_timer
 out=$XDG_RUNTIME_DIR/bench
 mkdir "$out"
 printf 'font faces:     %d\n' "$(fc-list | wc -l)"
-printf 'runs each:      %d\n' "$runs"
+printf 'runs each:      %d, %s\n' "$runs" "$LANG"
 
 median() { sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
 measure() { # label
@@ -46,8 +49,9 @@ measure() { # label
   pt=$(cut -d' ' -f1 "$out/$label.program" | median) ft=$(cut -d' ' -f1 "$out/$label.floor" | median)
   pm=$(cut -d' ' -f2 "$out/$label.program" | median) fm=$(cut -d' ' -f2 "$out/$label.floor" | median)
   echo "$label:"
-  printf '  start-up (ms):  program %.1f  floor %.1f  ratio %.3f\n' "$pt" "$ft" "$(echo "$pt / $ft" | bc -l)"
-  printf '  peak RSS (KiB): program %d  floor %d  ratio %.3f\n' "$pm" "$fm" "$(echo "$pm / $fm" | bc -l)"
+  # the figures in C's notation, whatever the session speaks
+  LC_ALL=C printf '  start-up (ms):  program %.1f  floor %.1f  ratio %.3f\n' "$pt" "$ft" "$(echo "$pt / $ft" | bc -l)"
+  LC_ALL=C printf '  peak RSS (KiB): program %d  floor %d  ratio %.3f\n' "$pm" "$fm" "$(echo "$pm / $fm" | bc -l)"
 }
 
 measure no-wm
