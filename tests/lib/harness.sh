@@ -15,14 +15,15 @@
 harness_lib=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 
 enter_session() {
-  local options=()
+  local options=() self
   while [ $# -gt 0 ] && [ "$1" != -- ]; do options+=("$1"); shift; done
   [ $# -gt 0 ] && shift
-  if [ -n "${HUEVANE_TEST_SESSION:-}" ] && [ "${HUEVANE_TEST_SESSION_FOR:-}" = "$0" ]; then
+  self=$(cd "$(dirname "$0")" && pwd)/$(basename "$0")
+  if [ -n "${HUEVANE_TEST_SESSION:-}" ] && [ "${HUEVANE_TEST_SESSION_FOR:-}" = "$self" ]; then
     unset HUEVANE_TEST_SESSION_FOR
     return 0
   fi
-  exec "$harness_lib/session.sh" "${options[@]}" -- "$0" "$@"
+  exec "$harness_lib/session.sh" "${options[@]}" -- "$self" "$@"
 }
 
 home_stays_empty() {
