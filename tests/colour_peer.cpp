@@ -5,6 +5,12 @@
 //   colour_peer source color|text #RRGGBB   a window whose whole face drags
 //                                           the colour, as application/x-color
 //                                           or as text
+//   colour_peer source move-text TEXT       a window that drags TEXT as a text
+//                                           editor does, offering a move, and
+//                                           prints what the drop said: "moved",
+//                                           "copied" or "refused" (a text
+//                                           editor deletes what it is told was
+//                                           moved)
 //   colour_peer target                      a window that prints what is
 //                                           dropped on it: "color #rrggbb"
 //                                           and "text <text>", one a line
@@ -51,7 +57,13 @@ protected:
             mime->setText(m_colour);
         auto *drag = new QDrag(this);
         drag->setMimeData(mime);
-        drag->exec(Qt::CopyAction);
+        if (m_kind != QLatin1String("move-text")) {
+            drag->exec(Qt::CopyAction);
+            return;
+        }
+        const Qt::DropAction done = drag->exec(Qt::CopyAction | Qt::MoveAction, Qt::MoveAction);
+        std::puts(done == Qt::MoveAction ? "moved" : done == Qt::CopyAction ? "copied" : "refused");
+        std::fflush(stdout);
     }
     void dragEnterEvent(QDragEnterEvent *event) override { event->acceptProposedAction(); }
     void dropEvent(QDropEvent *event) override
@@ -76,7 +88,10 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     const QStringList args = app.arguments();
     const bool source = args.value(1) == QLatin1String("source");
-    Peer peer(source ? args.value(2) : QString(), source ? args.value(3) : QString());
+    // a line break in the text comes as \n
+    QString text = args.value(3);
+    text.replace(QLatin1String("\\n"), QLatin1String("\n"));
+    Peer peer(source ? args.value(2) : QString(), source ? text : QString());
     peer.show();
     return app.exec();
 }

@@ -20,6 +20,7 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QPixmap>
+#include <QProcess>
 #include <QRegularExpression>
 #include <QScreen>
 #include <QSignalSpy>
@@ -141,6 +142,8 @@ private slots:
     void dropReportsOnlyWhatItTook_data();
     void dropReportsOnlyWhatItTook();
     void dropFetchesTheTextOnce();
+    void moveDragFromAnotherProgram_data();
+    void moveDragFromAnotherProgram();
     void undoAfterARefusedOrCutEdit_data();
     void undoAfterARefusedOrCutEdit();
     void aSilentWindowManagerCostsLittle();
@@ -670,6 +673,55 @@ void TestWindow::dropReportsOnlyWhatItTook()
     QCOMPARE(drop.isAccepted(), taken);
     if (taken)
         QCOMPARE(drop.dropAction(), action);
+}
+
+void TestWindow::moveDragFromAnotherProgram_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QString>("dragged"); // \\n for a line break
+    QTest::addColumn<QString>("after");
+    QTest::addColumn<QString>("told"); // what the other program hears
+    QTest::newRow("onto the full hex field: nothing fits") << "Edit1" << "000000" << "1234567" << "000000" << "refused";
+    QTest::newRow("two lines onto the integer field: the first taken") << "Edit5" << "" << "255\\n999" << "255"
+                                                                       << "copied";
+    QTest::newRow("one line, all taken") << "Edit5" << "" << "255" << "255" << "moved";
+}
+
+// The real thing on X11: another program drags text, offering a move, as a
+// text editor does, and deletes what it hears was moved.
+void TestWindow::moveDragFromAnotherProgram()
+{
+    QFETCH(QString, field);
+    QFETCH(QString, before);
+    QFETCH(QString, dragged);
+    QFETCH(QString, after);
+    QFETCH(QString, told);
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        QSKIP("drag and drop between programs: tst_window_x11 does it");
+    TEdit *target = edit(field.toLatin1().constData());
+    target->setText(before);
+    QProcess other, hand;
+    const auto stop = qScopeGuard([&] {
+        hand.waitForFinished();
+        other.kill();
+        other.waitForFinished();
+    });
+    other.start(QStringLiteral(COLOUR_PEER), {"source", "move-text", dragged});
+    QVERIFY(other.waitForReadyRead(10000));
+    QCOMPARE(other.readLine().trimmed(), QByteArray("ready"));
+    const QPoint to = target->mapToGlobal(QPoint(target->width() - 4, target->height() / 2));
+    const QString at = QStringLiteral("mousemove %1 %2").arg(to.x()).arg(to.y());
+    // unhurried, so that the programs can agree on the drop as it goes
+    const QString steps = "search --sync --name ^colour.peer$ mousemove --window %1 60 60 mousedown 1 sleep 0.3 "
+                          "mousemove_relative 12 12 sleep 0.3 mousemove " +
+                          QStringLiteral("%1 %2").arg(to.x() - 3).arg(to.y()) + " sleep 0.5 " + at +
+                          " sleep 0.5 mouseup 1";
+    hand.start("xdotool", steps.split(' '));
+    QByteArray out;
+    QTRY_VERIFY_WITH_TIMEOUT((out += other.readAll()).contains('\n'), 10000);
+    QCOMPARE(QString::fromLatin1(out).trimmed(), told);
+    QCOMPARE(target->text(), after);
 }
 
 void TestWindow::dropFetchesTheTextOnce()
