@@ -2,8 +2,9 @@
 // SPDX-License-Identifier: MIT
 
 // The floor for start-up: a plain Qt Widgets window with the program's
-// nineteen components, the same font, place and texts, and no logic at all;
-// in a session of another language than English, with Qt's own catalogue.
+// nineteen components, place and texts, in Qt's default font, and no logic
+// at all: what a Qt user would write; in a session of another language than
+// English, with Qt's own catalogue.
 #include <QApplication>
 #include <QLabel>
 #include <QLibraryInfo>
@@ -24,10 +25,6 @@ int main(int argc, char *argv[])
     QWidget window(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                                 Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                                 Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
-    QFont font(QStringLiteral("MS Sans Serif"));
-    font.setStyleHint(QFont::SansSerif);
-    font.setPixelSize(11);
-    window.setFont(font);
     window.setWindowTitle(QStringLiteral("Huevane"));
 
     const struct {
