@@ -701,6 +701,9 @@ void TestWindow::moveDragFromAnotherProgram()
         QSKIP("drag and drop between programs: tst_window_x11 does it");
     TEdit *target = edit(field.toLatin1().constData());
     target->setText(before);
+    // Where the window is, once the window manager has framed it: the drop
+    // must find the field where Qt thinks it is.
+    QTRY_VERIFY(form->frameGeometry() != form->geometry());
     QProcess other, hand;
     const auto stop = qScopeGuard([&] {
         hand.waitForFinished();
@@ -721,7 +724,7 @@ void TestWindow::moveDragFromAnotherProgram()
     QByteArray out;
     QTRY_VERIFY_WITH_TIMEOUT((out += other.readAll()).contains('\n'), 10000);
     QCOMPARE(QString::fromLatin1(out).trimmed(), told);
-    QCOMPARE(target->text(), after);
+    QTRY_COMPARE(target->text(), after);
 }
 
 void TestWindow::dropFetchesTheTextOnce()
