@@ -40,7 +40,14 @@ std::string preferredQtPlatform(const EnvironmentLookup &environment, int argc, 
 
 void choosePlatform(int argc, const char *const *argv)
 {
+#ifdef _WIN32
+    // One platform there; Wine passes the X11 session's variables on.
+    (void)argc;
+    (void)argv;
+    return;
+#else
     const std::string platform = preferredQtPlatform([](const char *name) { return std::getenv(name); }, argc, argv);
     if (!platform.empty())
         setenv("QT_QPA_PLATFORM", platform.c_str(), 1);
+#endif
 }

@@ -14,8 +14,9 @@
 // the palette the caller paints with.
 
 // The desktop's colour for system colour number `index` (0 .. 255): 15, the
-// button face, is the palette's Window, which is what every widget's
-// background is painted in. Numbers without a role give black.
+// button face, is what every widget's background is painted in (on Windows
+// the system's own colour, elsewhere the palette's Window). Numbers without
+// a role give black.
 QColor sysColor(int index, const QPalette &palette);
 
 // The colour a value paints in: a system colour when bit 31 is set, else the

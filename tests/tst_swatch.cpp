@@ -15,6 +15,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
@@ -22,7 +23,29 @@
 #include <functional>
 #include <memory>
 
+#ifdef Q_OS_WIN
+#include <windows.h>
+#endif
+
 using colordialog::ColourGrid;
+
+namespace {
+
+// What system colour `index` is now: Windows' own, elsewhere the palette
+// role a Qt desktop draws that part with.
+QColor systemColour(int index, QPalette::ColorRole role)
+{
+#ifdef Q_OS_WIN
+    (void)role;
+    const COLORREF c = GetSysColor(index);
+    return QColor(GetRValue(c), GetGValue(c), GetBValue(c));
+#else
+    (void)index;
+    return QApplication::palette().color(role);
+#endif
+}
+
+} // namespace
 
 class TestSwatch : public FormTest {
     Q_OBJECT
@@ -106,6 +129,18 @@ void TestSwatch::systemButtonFaceIsTheWindowBackground_data()
 void TestSwatch::systemButtonFaceIsTheWindowBackground()
 {
     QFETCH(quint32, value);
+#ifdef Q_OS_WIN
+    // Windows' own button face, the one Qt's Windows palette is made of: a
+    // change of the user's theme shows at once. Changed here to a colour no
+    // theme has, so a match is not luck, and put back.
+    const int element = COLOR_BTNFACE;
+    const COLORREF theme = GetSysColor(COLOR_BTNFACE), face = RGB(0x12, 0x9a, 0x4c);
+    QVERIFY(SetSysColors(1, &element, &face));
+    const auto restore = qScopeGuard([&] { SetSysColors(1, &element, &theme); });
+    swatch()->setBrushColor(value);
+    QCOMPARE(image(swatch()).pixelColor(32, 32), QColor(0x12, 0x9a, 0x4c));
+    return;
+#endif
     // A window colour no default palette has, so a match is not luck.
     QPalette palette = form->palette();
     palette.setColor(QPalette::Window, QColor(0x12, 0x9a, 0x4c));
@@ -167,10 +202,8 @@ void TestSwatch::opensOnTheSwatchColour_data()
     QTest::addColumn<QColor>("initial");
     QTest::newRow("plain colour") << 0x0000FFu << QColor(255, 0, 0);
     QTest::newRow("bits 24-30 dropped") << 0x01123456u << QColor(0x56, 0x34, 0x12);
-    QTest::newRow("button face as its current RGB") << 0xFF00000Fu
-                                                    << QApplication::palette().color(QPalette::Window);
-    QTest::newRow("highlight as its current RGB") << 0x8000000Du
-                                                  << QApplication::palette().color(QPalette::Highlight);
+    QTest::newRow("button face as its current RGB") << 0xFF00000Fu << systemColour(15, QPalette::Window);
+    QTest::newRow("highlight as its current RGB") << 0x8000000Du << systemColour(13, QPalette::Highlight);
 }
 
 void TestSwatch::opensOnTheSwatchColour()

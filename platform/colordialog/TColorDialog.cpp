@@ -6,6 +6,7 @@
 #include "ColourDialogWindow.h"
 #include "KeepOnScreen.h"
 #include "SysColors.h"
+#include "SystemColourDialog.h"
 
 #include <QApplication>
 #include <QLayout>
@@ -20,8 +21,12 @@ TColorDialog::TColorDialog(QObject *parent) : QObject(parent)
 
 bool TColorDialog::execute(QWidget *owner)
 {
-    ColourDialogWindow picker(colorToRgb(m_color, owner ? owner->palette() : QPalette()), m_customColors,
-                       owner);
+    const QColor initial = colorToRgb(m_color, owner ? owner->palette() : QPalette());
+    if (const std::optional<bool> confirmed =
+            colordialog::runSystemColourDialog(owner, initial, m_color, m_customColors))
+        return *confirmed;
+
+    ColourDialogWindow picker(initial, m_customColors, owner);
 
     // Centred across the owner's monitor, a third of the free height down,
     // frame included. The dialog's frame is not known before it is shown, so

@@ -29,7 +29,8 @@ public:
 
     const CustomColors &customColors() const { return m_customColors; }
 
-    // Runs the dialog modally over `owner`, opening on color() (a system
+    // Runs the dialog modally over `owner` (on Windows the system's own,
+    // elsewhere the program's), opening on color() (a system
     // colour as its current red, green and blue, resolved with `owner`'s
     // palette). On confirmation color() becomes the chosen colour (bits
     // 24-31 zero), the custom colours are kept as the dialog leaves them, and
