@@ -6,7 +6,9 @@
 # the Debian package into dist/.
 # In CI (CI set), `make test` also runs the slow sweep, the whole suite again
 # under AddressSanitizer and UndefinedBehaviorSanitizer, the fuzz targets and
-# the start-up benchmark.
+# the start-up benchmark, and the Windows build with its tests under Wine
+# (which `make test` runs elsewhere too when the cross tools and Wine are
+# installed). `make win` builds the Windows installer and zip into dist/.
 SHELL   := /bin/bash
 BUILD   ?= build
 JOBS    ?= $(shell nproc)
@@ -30,7 +32,12 @@ SANITIZER_ENV = ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
 	LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp \
 	UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 
-.PHONY: setup build run test test-sanitize test-fuzz bench deb clean
+WIN_BUILD ?= build-win
+# The Windows tests run where their tools are, or wherever CI runs.
+WIN_TESTS := $(if $(CI),yes,$(shell command -v x86_64-w64-mingw32-g++-posix >/dev/null && \
+	{ command -v wine64 || test -x /usr/lib/wine/wine64; } >/dev/null && command -v makensis >/dev/null && echo yes))
+
+.PHONY: setup build run test test-sanitize test-fuzz bench deb win test-win clean
 
 setup:
 	@bash scripts/setup.sh
@@ -53,6 +60,9 @@ test: build
 	cd $(BUILD) && $(CTEST) $(CTEST_FILTER)
 ifneq ($(CI),)
 	$(MAKE) test-sanitize test-fuzz bench
+endif
+ifneq ($(WIN_TESTS),)
+	$(MAKE) test-win
 endif
 
 # Every test again, with the program's code under ASan, UBSan and LSan.
@@ -82,5 +92,15 @@ bench: build
 deb: setup
 	bash scripts/deb.sh dist
 
+# Qt for Windows from Debian's source (built once into $(WIN_BUILD)/qt), the
+# program against it, the installer and the zip.
+win:
+	@bash scripts/setup.sh win
+	JOBS=$(JOBS) bash scripts/win.sh $(WIN_BUILD) dist
+
+# The Windows build's tests under Wine (label wine), then the installer's.
+test-win: win
+	cd $(WIN_BUILD)/huevane && ctest --output-on-failure -j $(JOBS) $(CTEST_FILTER)
+
 clean:
-	rm -rf $(BUILD) build-sanitize build-fuzz dist
+	rm -rf $(BUILD) build-sanitize build-fuzz $(WIN_BUILD) dist

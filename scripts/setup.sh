@@ -5,6 +5,7 @@
 # but only those that are missing, so a second run costs a dpkg query.
 # As root it uses apt-get, otherwise sudo apt-get; a user who has neither
 # gets the list of packages to ask for, and nothing is changed.
+#   scripts/setup.sh [win]
 set -euo pipefail
 
 packages=(
@@ -30,6 +31,12 @@ packages=(
   # the tests' sealed sessions (a private bus, and python3 for the reaper)
   build-essential debhelper dpkg-dev lintian reuse dbus-daemon python3
 )
+
+# The Windows build (make win, and CI): the cross compiler, Wine to run its
+# tests, NSIS for the installer, zip, and what Qt's source needs to unpack.
+if [ "${1:-}" = win ] || [ -n "${CI:-}" ]; then
+  packages+=(g++-mingw-w64-x86-64-posix ninja-build wine64 fonts-wine nsis zip dpkg-dev xz-utils)
+fi
 
 missing=()
 installed=$(dpkg-query -W -f='${db:Status-Abbrev} ${Package}\n' "${packages[@]}" 2>/dev/null | awk '$1 == "ii" { print $2 }' || true)

@@ -1,0 +1,76 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Huevane developers
+# SPDX-License-Identifier: MIT
+# The Windows program folder, then the installer and the portable zip made
+# of it. Qt ships as DLLs beside the program; which DLLs follows from the
+# import tables of the program and its plugins (a cross build has no
+# windeployqt).
+#   windows/package.sh BUILDDIR OUTDIR
+set -euo pipefail
+src=$(cd "$(dirname "$0")/.." && pwd)
+build=$1 out=$2
+source "$src/windows/cross.sh"
+version=$(huevane_version)
+stage=$build/stage/Huevane
+rm -rf "$build/stage"
+mkdir -p "$stage/platforms" "$stage/styles" "$stage/licenses" "$out"
+
+strip=x86_64-w64-mingw32-strip
+install -m 644 "$build/huevane/window/huevane.exe" "$stage/"
+install -m 644 "$build/qt/plugins/platforms/qwindows.dll" "$stage/platforms/"
+install -m 644 "$build/qt/plugins/styles/qwindowsvistastyle.dll" "$stage/styles/"
+
+# Every DLL the files import that is not Windows' own, found in Qt's and the
+# compiler's folders, until nothing new is imported.
+IFS=';' read -r -a dirs <<<"$build/qt/bin;$(mingw_runtime_dirs)"
+queue=("$stage/huevane.exe" "$stage/platforms/qwindows.dll" "$stage/styles/qwindowsvistastyle.dll")
+while [ ${#queue[@]} -gt 0 ]; do
+  file=${queue[0]}
+  queue=("${queue[@]:1}")
+  for dll in $(x86_64-w64-mingw32-objdump -p "$file" | awk '/DLL Name:/ { print $3 }'); do
+    [ -e "$stage/$dll" ] && continue
+    for d in "${dirs[@]}"; do
+      if [ -e "$d/$dll" ]; then
+        install -m 644 "$d/$dll" "$stage/"
+        queue+=("$stage/$dll")
+        break
+      fi
+    done
+  done
+done
+find "$stage" -name '*.exe' -o -name '*.dll' | xargs "$strip" --strip-unneeded
+
+# Licences: the program's, Qt's (LGPL 3 and the texts of what it bundles),
+# the compiler run-time's, and where Qt's source comes from.
+install -m 644 "$src/LICENSE" "$stage/licenses/Huevane-MIT.txt"
+cp -r "$build/qt/LICENSES" "$stage/licenses/Qt"
+install -m 644 /usr/share/doc/libqt6core6/copyright "$stage/licenses/Qt/debian-copyright.txt"
+install -m 644 /usr/share/doc/gcc-mingw-w64-base/copyright "$stage/licenses/gcc-runtime-copyright.txt"
+install -m 644 /usr/share/doc/mingw-w64-x86-64-dev/copyright "$stage/licenses/mingw-w64-copyright.txt"
+qt_version=$(dpkg-query -W -f='${Version}' qt6-base-dev)
+cat >"$stage/licenses/Qt/SOURCE.txt" <<TEXT
+The Qt DLLs in this folder are Qt $qt_version for Windows, built
+unchanged from Debian's source package qt6-base $qt_version
+(https://sources.debian.org/src/qt6-base/$qt_version/) with:
+  configure ${qt_configure_options[*]}
+Qt is licensed under the GNU LGPL version 3 (LGPL-3.0-only.txt); you may
+replace these DLLs with your own build of the same Qt version.
+TEXT
+# Windows readers open .txt files with Notepad, which wants CR LF.
+find "$stage/licenses" -type f -exec sed -i 's/\r\?$/\r/' {} +
+
+# The uninstaller removes exactly what the installer put there.
+{
+  (cd "$stage" && find . -type f | sort | sed 's|^\./||; s|/|\\|g; s|.*|  Delete "$INSTDIR\\&"|')
+  (cd "$stage" && find . -mindepth 1 -type d | sort -r | sed 's|^\./||; s|/|\\|g; s|.*|  RMDir "$INSTDIR\\&"|')
+} >"$build/stage/uninstall-files.nsh"
+size_kb=$(du -sk "$stage" | cut -f1)
+
+setup=$(windows_installer "$out")
+zip=$out/huevane-$version-win64.zip
+rm -f "$setup" "$zip"
+makensis -V2 -INPUTCHARSET UTF8 -DVERSION="$version" -DSTAGE="$stage" -DOUTFILE="$setup" \
+  -DICON="$build/huevane/window/huevane.ico" -DFILELIST="$build/stage/uninstall-files.nsh" -DSIZE_KB="$size_kb" "$src/windows/huevane.nsi"
+(cd "$build/stage" && TZ=UTC zip -q -r -X -9 "$zip" Huevane)
+ls -l "$setup" "$zip"
+echo "installed folder: $size_kb KiB in $(find "$stage" -type f | wc -l) files"
