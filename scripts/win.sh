@@ -17,12 +17,15 @@ source "$src/windows/cross.sh"
 
 mkdir -p "$build"
 build_qt_for_windows "$build" "$jobs"
+# Qt's own catalogues are Debian's (qt6-translations-l10n, the same Qt).
+mkdir -p "$build/qt/translations"
+cp /usr/share/qt6/translations/qtbase_*.qm "$build/qt/translations/"
 
 # The program and its tests; ctest runs these under Wine.
 cmake -S "$src" -B "$build/huevane" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DCMAKE_TOOLCHAIN_FILE="$build/qt/lib/cmake/Qt6/qt.toolchain.cmake" \
   -DQT_CHAINLOAD_TOOLCHAIN_FILE="$src/cmake/mingw-w64.cmake" \
-  -DCMAKE_CROSSCOMPILING_EMULATOR="$src/tests/windows/wine.sh" \
+  -DCMAKE_CROSSCOMPILING_EMULATOR="$src/tests/lib/session.sh;$src/tests/windows/wine.sh" \
   -DHUEVANE_WINDOWS_RUNTIME="$build/qt/bin;$(mingw_runtime_dirs)" \
   -DHUEVANE_WINDOWS_INSTALLER="$(windows_installer "$out")"
 cmake --build "$build/huevane" -j "$jobs"

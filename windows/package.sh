@@ -13,12 +13,17 @@ source "$src/windows/cross.sh"
 version=$(huevane_version)
 stage=$build/stage/Huevane
 rm -rf "$build/stage"
-mkdir -p "$stage/platforms" "$stage/styles" "$stage/licenses" "$out"
+mkdir -p "$stage/platforms" "$stage/styles" "$stage/translations" "$stage/licenses" "$out"
 
 strip=x86_64-w64-mingw32-strip
 install -m 644 "$build/huevane/window/huevane.exe" "$stage/"
 install -m 644 "$build/qt/plugins/platforms/qwindows.dll" "$stage/platforms/"
 install -m 644 "$build/qt/plugins/styles/qwindowsvistastyle.dll" "$stage/styles/"
+
+# Qt's own texts in Russian (its dialogs, a field's context menu), where
+# qt.conf tells Qt to look: beside the program, not in a bin/ of a Qt tree.
+install -m 644 "$build/qt/translations/qtbase_ru.qm" "$stage/translations/"
+printf '[Paths]\r\nPrefix = .\r\nPlugins = .\r\nTranslations = translations\r\n' >"$stage/qt.conf"
 
 # Every DLL the files import that is not Windows' own, found in Qt's and the
 # compiler's folders, until nothing new is imported.

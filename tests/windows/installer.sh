@@ -11,9 +11,10 @@
 set -euo pipefail
 setup=$1
 here=$(dirname "$0")
-source "$here/../../scripts/x11.sh"
+source "$here/../lib/x11.sh"
 source "$here/wine-session.sh"
 [ -f "$setup" ] || { echo "no installer at $setup (make win builds it)"; exit 1; }
+enter_session -- "$@"
 
 xserver= wm= app=
 end() {
@@ -55,7 +56,7 @@ for _ in $(seq 200); do
 done
 [ -n "$win" ] || fail "no window"
 sleep 0.5
-size=$(xwininfo -id "$win" | awk -F: '/Width/ { w = $2 } /Height/ { h = $2 } END { gsub(/ /, "", w); gsub(/ /, "", h); print w "x" h }')
+size=$(client_size "$win")
 [ "$size" = 324x153 ] || fail "client area $size, not 324x153"
 
 # A pixel of the window's client area, as the screen shows it.
