@@ -19,10 +19,15 @@ qt_configure_options=(
   -xplatform win32-g++ -device-option CROSS_COMPILE=x86_64-w64-mingw32-
   -qt-host-path /usr -release -shared -nomake examples -nomake tests
   -no-opengl -no-dbus -no-icu -no-zstd -no-pkg-config
-  -qt-zlib -qt-libpng -qt-libjpeg -qt-freetype -qt-harfbuzz -qt-pcre
+  -qt-zlib -qt-libpng -qt-freetype -qt-harfbuzz -qt-pcre
   -no-feature-network -no-feature-sql -no-feature-xml -no-feature-printsupport -no-feature-concurrent
   # Debian's source has no wintab headers
   -no-feature-tabletevent
+  # Nothing the program or its tests use, left out so that CI's two cores
+  # build Qt in time: image formats beyond PNG, PDF
+  # and ODF writing, the graphics view, MDI.
+  -no-gif -no-ico -no-libjpeg -no-feature-pdf -no-feature-textodfwriter
+  -no-feature-graphicsview -no-feature-mdiarea
 )
 
 # The folders that hold the compiler's run-time DLLs (C++, libgcc, threads).

@@ -1,0 +1,174 @@
+// SPDX-FileCopyrightText: 2026 The Huevane developers
+// SPDX-License-Identifier: MIT
+
+// Windows' own colour dialog behind the swatch, on Qt's Windows platform:
+// opened over the window on the swatch colour, in its short form with no
+// Help button, centred on the monitor a third of the way down; a confirmed
+// colour and its custom colours are kept, a cancelled one's are not. Driven
+// through the dialog's own controls, as an assistive tool would.
+
+#include "FormTest.h"
+#include "TColorDialog.h"
+#include "TShape.h"
+
+#include <QTest>
+#include <QTimer>
+
+#include <functional>
+
+#include <windows.h>
+#include <commdlg.h>
+
+namespace {
+
+// The dialog's controls (colordlg.h).
+constexpr int redField = 706, greenField = 707, blueField = 708, addCustom = 712, defineCustom = 719,
+              helpButton = 1038;
+
+HWND openDialog()
+{
+    HWND found = nullptr;
+    EnumThreadWindows(
+        GetCurrentThreadId(),
+        [](HWND w, LPARAM out) {
+            wchar_t name[16] = {};
+            GetClassNameW(w, name, 16);
+            if (IsWindowVisible(w) && std::wstring_view(name) == L"#32770") {
+                *reinterpret_cast<HWND *>(out) = w;
+                return FALSE;
+            }
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&found));
+    return found;
+}
+
+QColor shownColour(HWND dialog)
+{
+    return QColor(int(GetDlgItemInt(dialog, redField, nullptr, FALSE)),
+                  int(GetDlgItemInt(dialog, greenField, nullptr, FALSE)),
+                  int(GetDlgItemInt(dialog, blueField, nullptr, FALSE)));
+}
+
+void typeColour(HWND dialog, QColor colour)
+{
+    // The dialog follows its fields as the user types into them.
+    SetDlgItemInt(dialog, redField, UINT(colour.red()), FALSE);
+    SetDlgItemInt(dialog, greenField, UINT(colour.green()), FALSE);
+    SetDlgItemInt(dialog, blueField, UINT(colour.blue()), FALSE);
+}
+
+void press(HWND dialog, int id) { SendMessageW(dialog, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), LPARAM(GetDlgItem(dialog, id))); }
+
+} // namespace
+
+class TestSystemColourDialog : public FormTest {
+    Q_OBJECT
+
+    TShape *swatch() { return child<TShape>("Shape1"); }
+
+    // Presses the swatch and runs `act` on the system dialog once it is up.
+    bool withDialog(const std::function<void(HWND)> &act)
+    {
+        bool opened = false;
+        QTimer poll;
+        poll.setInterval(20);
+        connect(&poll, &QTimer::timeout, this, [&] {
+            HWND dialog = openDialog();
+            if (!dialog)
+                return;
+            poll.stop();
+            opened = true;
+            act(dialog);
+            // A failed check inside act left it open. (A closed dialog is
+            // hidden at once, but its window lasts until its loop ends.)
+            if (IsWindowVisible(dialog))
+                press(dialog, IDCANCEL);
+        });
+        poll.start(); // Qt's timers run in the dialog's modal loop too
+        QTest::mousePress(swatch(), Qt::LeftButton, {}, QPoint(20, 30));
+        return opened;
+    }
+
+private slots:
+    void opensOverTheWindowOnTheSwatchColour_data();
+    void opensOverTheWindowOnTheSwatchColour();
+    void confirmedColourAndCustomColoursAreKept();
+    void cancelKeepsTheSwatchAndForgetsCustomColours();
+};
+
+void TestSystemColourDialog::opensOverTheWindowOnTheSwatchColour_data()
+{
+    QTest::addColumn<quint32>("value");
+    QTest::addColumn<QColor>("shown");
+    QTest::newRow("blue, green, red bytes") << 0x00FF8000u << QColor(0x00, 0x80, 0xFF);
+    const COLORREF face = GetSysColor(COLOR_BTNFACE);
+    QTest::newRow("button face") << 0xFF00000Fu << QColor(GetRValue(face), GetGValue(face), GetBValue(face));
+}
+
+void TestSystemColourDialog::opensOverTheWindowOnTheSwatchColour()
+{
+    QFETCH(quint32, value);
+    QFETCH(QColor, shown);
+    swatch()->setBrushColor(value);
+    QVERIFY(withDialog([&](HWND dialog) {
+        QCOMPARE(shownColour(dialog), shown);
+        QCOMPARE(GetWindow(dialog, GW_OWNER), reinterpret_cast<HWND>(form->winId()));
+        QVERIFY(!IsWindowEnabled(reinterpret_cast<HWND>(form->winId()))); // modal
+        // Short form: the custom colour part is not open, its button is there.
+        QVERIFY(IsWindowVisible(GetDlgItem(dialog, defineCustom)));
+        QVERIFY(!IsWindowVisible(GetDlgItem(dialog, addCustom)));
+        const HWND help = GetDlgItem(dialog, helpButton);
+        QVERIFY(!help || !IsWindowVisible(help));
+        // Centred across the monitor's free area, a third of the rest above.
+        MONITORINFO monitor{};
+        monitor.cbSize = sizeof monitor;
+        GetMonitorInfoW(MonitorFromWindow(dialog, MONITOR_DEFAULTTONEAREST), &monitor);
+        RECT frame;
+        GetWindowRect(dialog, &frame);
+        const RECT &work = monitor.rcWork;
+        QVERIFY(qAbs((frame.left - work.left) - (work.right - frame.right)) <= 1);
+        QVERIFY(qAbs(2 * (frame.top - work.top) - (work.bottom - frame.bottom)) <= 2);
+        press(dialog, IDCANCEL);
+    }));
+    QCOMPARE(swatch()->brushColor(), value);
+    QVERIFY(IsWindowEnabled(reinterpret_cast<HWND>(form->winId())));
+}
+
+void TestSystemColourDialog::confirmedColourAndCustomColoursAreKept()
+{
+    const QColor chosen(0x12, 0x34, 0x56), custom(0xAB, 0xCD, 0xEF);
+    QVERIFY(withDialog([&](HWND dialog) {
+        press(dialog, defineCustom);
+        typeColour(dialog, custom);
+        press(dialog, addCustom);
+        typeColour(dialog, chosen);
+        QCOMPARE(shownColour(dialog), chosen);
+        press(dialog, IDOK);
+    }));
+    QCOMPARE(swatch()->brushColor(), 0x563412u);
+    // Confirmed, so the custom colour is offered again.
+    const auto *dialog = form->findChild<TColorDialog *>();
+    QVERIFY(dialog);
+    QCOMPARE(dialog->customColors()[0], 0xEFCDABu);
+    QCOMPARE(dialog->customColors()[1], TColorDialog::emptySlot);
+}
+
+void TestSystemColourDialog::cancelKeepsTheSwatchAndForgetsCustomColours()
+{
+    swatch()->setBrushColor(0x000080u);
+    QVERIFY(withDialog([&](HWND dialog) {
+        press(dialog, defineCustom);
+        typeColour(dialog, QColor(1, 2, 3));
+        press(dialog, addCustom);
+        press(dialog, IDCANCEL);
+    }));
+    QCOMPARE(swatch()->brushColor(), 0x000080u);
+    const auto *dialog = form->findChild<TColorDialog *>();
+    QVERIFY(dialog);
+    for (const std::uint32_t slot : dialog->customColors())
+        QCOMPARE(slot, TColorDialog::emptySlot);
+}
+
+QTEST_MAIN(TestSystemColourDialog)
+#include "tst_systemcolourdialog.moc"
