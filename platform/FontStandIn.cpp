@@ -3,7 +3,9 @@
 
 #include "FontStandIn.h"
 
+#include <QFont>
 #include <QFontDatabase>
+#include <QFontInfo>
 
 #if HUEVANE_FONTCONFIG
 #include <fontconfig/fontconfig.h>
@@ -29,6 +31,14 @@ QString sansStandIn(const QString &family)
                 return candidate;
         }
     }
+#else
+    // No fontconfig (Windows, where the family is missing only from a
+    // stripped-down set of fonts): the face Qt's fallback search finds.
+    QFont wanted(family);
+    wanted.setStyleHint(QFont::SansSerif);
+    const QString found = QFontInfo(wanted).family();
+    if (QFontDatabase::hasFamily(found))
+        return found;
 #endif
     return family; // Qt's own fallback finds one
 }

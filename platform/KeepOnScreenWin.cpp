@@ -14,6 +14,8 @@
 #include <QWidget>
 #include <QWindow>
 
+#include <vector>
+
 namespace {
 
 class Keeper : public QObject {
@@ -31,16 +33,20 @@ public:
     }
 
 private:
+    // The rule of every platform: kept where the whole frame lies in one
+    // monitor's work area (the task bar's side is not free), else moved
+    // the least onto the monitor holding most of it.
     void place()
     {
         const QRect frame = m_window->frameGeometry();
-        QScreen *screen = QGuiApplication::screenAt(frame.topLeft());
-        if (!screen)
-            screen = m_window->screen();
-        // The monitor's work area: the task bar's side is not free.
-        const QRect area = screen->availableGeometry();
-        const FitPoint at = fitInArea({frame.x(), frame.y(), frame.width(), frame.height()},
-                                      {area.x(), area.y(), area.width(), area.height()});
+        std::vector<FitRect> areas;
+        for (const QScreen *screen : QGuiApplication::screens()) {
+            const QRect a = screen->availableGeometry();
+            areas.push_back({a.x(), a.y(), a.width(), a.height()});
+        }
+        if (areas.empty())
+            return;
+        const FitPoint at = fitOnScreens({frame.x(), frame.y(), frame.width(), frame.height()}, areas);
         if (at != FitPoint{frame.x(), frame.y()})
             m_window->move(at.x, at.y); // a created window's move() places its frame
     }

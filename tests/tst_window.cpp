@@ -32,7 +32,9 @@
 #include <cstdlib>
 #include <memory>
 
+#if QT_CONFIG(xcb)
 #include <xcb/xcb.h>
+#endif
 
 namespace {
 
@@ -798,6 +800,9 @@ void TestWindow::undoAfterARefusedOrCutEdit()
 // a quarter of a second later.
 void TestWindow::aSilentWindowManagerCostsLittle()
 {
+#if !QT_CONFIG(xcb)
+    QSKIP("an X11 test, and this Qt has no X11 (Windows)");
+#else
     auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
     if (QGuiApplication::platformName() != QLatin1String("xcb") || !x11)
         QSKIP("an X11 test; tst_window_silent_wm runs it on an X server of its own");
@@ -834,6 +839,7 @@ void TestWindow::aSilentWindowManagerCostsLittle()
     const qint64 took = shown.elapsed();
     QVERIFY2(took < 120, qPrintable(QStringLiteral("show() took %1 ms").arg(took)));
     QVERIFY(QTest::qWaitForWindowExposed(&another));
+#endif
 }
 
 // The stored layout reads left to right, and so do its captions' arrows

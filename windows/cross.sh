@@ -6,10 +6,8 @@
 # Widgets, Test and the Windows platform and style plugins, with the image
 # and font libraries Qt bundles.
 
-# The program's version as the packages name it (major.minor.patch).
-huevane_version() {
-  sed -n 's/^project(huevane VERSION \([0-9]*\.[0-9]*\.[0-9]*\).*/\1/p' "$src/CMakeLists.txt"
-}
+# The program's version, the package's: the first line of debian/changelog.
+huevane_version() { sed -n '1s/^[^(]*(\([0-9.]*\).*/\1/p' "$src/debian/changelog"; }
 
 # The installer's name in OUTDIR.
 windows_installer() { echo "$1/huevane-$(huevane_version)-win64-setup.exe"; }
