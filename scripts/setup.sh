@@ -13,7 +13,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev libx11-dev
   fonts-dejavu-core
   xvfb x11-utils x11-xserver-utils xdotool imagemagick openbox
-  desktop-file-utils appstream bc
+  desktop-file-utils appstream libxml2-utils bc
   clang libclang-rt-14-dev
   # Wayland sessions: Qt's Wayland plugin, headless weston (and its module API
   # for the tests' closer), the desktop portal with a Python test back end
