@@ -5,6 +5,7 @@
 
 #include "Modality.h"
 #include "NumberText.h"
+#include "SysColors.h"
 #include "TShape.h"
 
 #include <QTimer>
@@ -28,9 +29,18 @@ QString AccessibleShape::describe(std::uint32_t colour)
 
 QString AccessibleShape::text(QAccessible::Text t) const
 {
-    if (t == QAccessible::Description)
-        return describe(shape()->brushColor());
-    return QAccessibleWidget::text(t);
+    if (t != QAccessible::Description)
+        return QAccessibleWidget::text(t);
+    // The hex text reads blue first, the colour dialog red first: the bytes
+    // by name say which is which.
+    const std::uint32_t colour = shape()->brushColor();
+    const QColor painted = colorToRgb(colour, shape()->palette());
+    //: the swatch: its colour as the hex field shows it, then the bytes it paints with
+    return tr("%1, red %2, green %3, blue %4")
+        .arg(describe(colour))
+        .arg(painted.red())
+        .arg(painted.green())
+        .arg(painted.blue());
 }
 
 QStringList AccessibleShape::actionNames() const { return {pressAction()}; }

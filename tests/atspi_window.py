@@ -159,6 +159,13 @@ RU = {
     "Swaps the red and blue pairs of the hex text; every conversion keeps the native order.":
         "Меняет красный и синий местами в хексе (Все конвертации по прежнему в обычном формате)",
     "system colour 15": "системный цвет 15",
+    "000000, red 0, green 0, blue 0": "000000, красный 0, зелёный 0, синий 0",
+    "123456, red 86, green 52, blue 18": "123456, красный 86, зелёный 52, синий 18",
+    "FF0000, red 0, green 0, blue 255": "FF0000, красный 0, зелёный 0, синий 255",
+    "First of the three RGB fields": "Первое из трёх полей RGB",
+    "Second of the three RGB fields": "Второе из трёх полей RGB",
+    "Third of the three RGB fields": "Третье из трёх полей RGB",
+    "Result": "Результат",
     "Colour": "Цвет",
     "Basic colours": "Основные цвета",
     "Custom colours": "Пользовательские цвета",
@@ -212,24 +219,26 @@ def was(new, old):
 WEB = "Swaps the red and blue pairs of the hex text; every conversion keeps the native order."
 CONTROLS = {"controller for": ["Huevane"]}
 WINDOW = localised([
-    ("Hex:", "label", "", {"label for": ["Hex"]}, [], False),
-    ("RGB:", "label", "", {"label for": ["Red"]}, [], False),
-    ("Int:", "label", "", {"label for": ["Integer"]}, [], False),
-    ("Colour swatch", "push button", "000000", CONTROLS, ["Press"], False),
+    ("Hex:", "label", "", {}, [], False),
+    ("RGB:", "label", "", {}, [], False),
+    ("Int:", "label", "", {}, [], False),
+    ("Colour swatch", "push button", "000000, red 0, green 0, blue 0", CONTROLS, ["Press"], False),
     ("Hex to swatch", "push button", "", CONTROLS, ["Press", "SetFocus"], True),
-    ("Hex", "text", "", {"labelled by": ["Hex:"]}, ["SetFocus"], True),
-    ("Red", "text", "", {"labelled by": ["RGB:"]}, ["SetFocus"], True),
-    ("Green", "text", "", {}, ["SetFocus"], True),
-    ("Blue", "text", "", {}, ["SetFocus"], True),
+    ("Hex", "text", "", {}, ["SetFocus"], True),
+    ("Red", "text", "First of the three RGB fields", {}, ["SetFocus"], True),
+    ("Green", "text", "Second of the three RGB fields", {}, ["SetFocus"], True),
+    ("Blue", "text", "Third of the three RGB fields", {}, ["SetFocus"], True),
     ("Hex to RGB", "push button", "", CONTROLS, ["Press", "SetFocus"], True),
     ("RGB to hex", "push button", "", CONTROLS, ["Press", "SetFocus"], True),
     ("Hex to integer", "push button", "", CONTROLS, ["Press", "SetFocus"], True),
-    ("Integer", "text", "", {"labelled by": ["Int:"]}, ["SetFocus"], True),
+    ("Integer", "text", "", {}, ["SetFocus"], True),
     ("Integer to hex", "push button", "", CONTROLS, ["Press", "SetFocus"], True),
     ("Swatch to hex", "push button", "", CONTROLS, ["Press", "SetFocus"], True),
     ("Rotate pairs right", "push button", "", CONTROLS, ["Press", "SetFocus"], True),
     ("Rotate pairs left", "push button", "", CONTROLS, ["Press", "SetFocus"], True),
     ("Swap red and blue", "push button", WEB, CONTROLS, ["Press", "SetFocus"], True),
+    # where the results of the commands are told
+    ("Result", "status bar", "", {}, [], False),
 ])
 
 # Integer to hex: integer text, then the hex text after the press (None:
@@ -405,11 +414,11 @@ def main():
     # The swatch's description follows its colour, system colours included,
     # and a screen reader hears of each change.
     press_button(to_swatch)
-    check("swatch after Hex to swatch on FFFFFF0F", swatch.description, t("system colour 15"))
+    check("swatch after Hex to swatch on FFFFFF0F", swatch.description.split(",")[0], t("system colour 15"))
     wait_for("the swatch to announce its new colour", lambda: described() == 1, timeout=2)
     type_into(hex_field, "123456")
     press_button(to_swatch)
-    check("swatch after Hex to swatch on 123456", swatch.description, "123456")
+    check("swatch after Hex to swatch on 123456", swatch.description, t("123456, red 86, green 52, blue 18"))
     wait_for("the swatch to announce its new colour", lambda: described() == 2, timeout=2)
 
     # Pressing the swatch opens the colour dialog; its Cancel changes nothing.
@@ -420,7 +429,7 @@ def main():
     check_dialog(dialog, events)
     press(by_name(dialog, t("Cancel"), "push button"))
     wait_for("the dialog to close", lambda: not dialogs(app))
-    check("swatch after a cancelled dialog", swatch.description, "123456")
+    check("swatch after a cancelled dialog", swatch.description, t("123456, red 86, green 52, blue 18"))
     check("hex field after a cancelled dialog", text(hex_field), "123456")
 
     # And confirmed: blue, FF0000 in native order, only in the swatch.
@@ -429,7 +438,7 @@ def main():
     press(by_name(by_name(dialog, t("Basic colours"), "list"), "#0000FF", "list item"))
     press(by_name(dialog, t("OK"), "push button"))
     wait_for("the dialog to close", lambda: not dialogs(app))
-    check("swatch after blue was confirmed", swatch.description, "FF0000")
+    check("swatch after blue was confirmed", swatch.description, t("FF0000, red 0, green 0, blue 255"))
     check("hex field after a confirmed dialog", text(hex_field), "123456")
 
     for f in failures:

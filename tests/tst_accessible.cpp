@@ -3,11 +3,15 @@
 
 // The swatch's accessible interface from inside the program: what it says
 // for every kind of colour value, and how its press action reaches Pick
-// Colour. The AT-SPI test reads the window through the real bus; this covers
-// what that one cannot set up cheaply.
+// Colour; and what each command has a screen reader say. The AT-SPI test
+// reads the window through the real bus, the Orca test hears it; this
+// covers what those cannot set up cheaply.
 
+#include "Announcer.h"
 #include "Application.h"
 #include "FormTest.h"
+#include "SysColors.h"
+#include "TButton.h"
 #include "TEdit.h"
 #include "TShape.h"
 
@@ -17,6 +21,43 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
+
+namespace {
+
+// The announcements the window makes, as a screen reader is told of them: a
+// notification in a status bar shown, by its name; marked where the window
+// was not active then. (Qt sends its accessible events only to a real bus;
+// the Orca test hears them.)
+class Listening : public QObject {
+public:
+    explicit Listening(TForm1 *form) : m_form(form)
+    {
+        auto *announcer = form->findChild<Announcer *>();
+        m_message = announcer ? announcer->findChild<QWidget *>() : nullptr;
+        if (m_message)
+            m_message->installEventFilter(this);
+    }
+    QStringList announced;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() != QEvent::Show)
+            return false;
+        QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(m_message);
+        if (iface->role() == QAccessible::Notification && iface->parent()->role() == QAccessible::StatusBar)
+            announced << iface->text(QAccessible::Name) + (m_form->isActiveWindow() ? "" : " (inactive)");
+        else
+            announced << QStringLiteral("(shown, but not a notification in a status bar)");
+        return false;
+    }
+
+private:
+    TForm1 *m_form;
+    QWidget *m_message;
+};
+
+} // namespace
 
 class TestAccessible : public FormTest {
     Q_OBJECT
@@ -32,6 +73,9 @@ private slots:
     void mainWindowTakesNoInputWhileADialogIsOpen();
     void textEditsFollowTheTypingRules_data();
     void textEditsFollowTheTypingRules();
+    void eachCommandSaysItsResultOnce_data();
+    void eachCommandSaysItsResultOnce();
+    void confirmedPickSaysTheNewSwatchOnceTheWindowIsBack();
 };
 
 void TestAccessible::description_data()
@@ -39,15 +83,19 @@ void TestAccessible::description_data()
     QTest::addColumn<quint32>("colour");
     QTest::addColumn<QString>("description");
 
-    QTest::newRow("black") << 0u << "000000";
-    QTest::newRow("red, six digits") << 0xFFu << "0000FF";
-    QTest::newRow("letters in upper case") << 0xABCDEFu << "ABCDEF";
-    QTest::newRow("bits 24-30, seven digits") << 0x1000000u << "1000000";
-    QTest::newRow("bits 24-30, eight digits") << 0x7FFFFFFFu << "7FFFFFFF";
-    QTest::newRow("button face, as Int to Hex writes it") << 0xFF00000Fu << "system colour 15";
-    QTest::newRow("button face, bare") << 0x8000000Fu << "system colour 15";
-    QTest::newRow("system colour 0") << 0x80000000u << "system colour 0";
-    QTest::newRow("low byte only counts") << 0xFFFFFFFFu << "system colour 255";
+    // The hex field's notation first (blue first), then the bytes by name
+    // as the colour dialog gives them, red first. A system colour's bytes
+    // are the desktop's, checked against the swatch's palette.
+    QTest::newRow("black") << 0u << "000000, red 0, green 0, blue 0";
+    QTest::newRow("red, six digits") << 0xFFu << "0000FF, red 255, green 0, blue 0";
+    QTest::newRow("bytes in native order") << 0x123456u << "123456, red 86, green 52, blue 18";
+    QTest::newRow("letters in upper case") << 0xABCDEFu << "ABCDEF, red 239, green 205, blue 171";
+    QTest::newRow("bits 24-30, seven digits") << 0x1000000u << "1000000, ";
+    QTest::newRow("bits 24-30, eight digits") << 0x7FFFFFFFu << "7FFFFFFF, ";
+    QTest::newRow("button face, as Int to Hex writes it") << 0xFF00000Fu << "system colour 15, ";
+    QTest::newRow("button face, bare") << 0x8000000Fu << "system colour 15, ";
+    QTest::newRow("system colour 0") << 0x80000000u << "system colour 0, ";
+    QTest::newRow("low byte only counts") << 0xFFFFFFFFu << "system colour 255, ";
 }
 
 void TestAccessible::description()
@@ -58,7 +106,14 @@ void TestAccessible::description()
     QAccessibleInterface *iface = swatchInterface();
     QCOMPARE(iface->role(), QAccessible::Button);
     QCOMPARE(iface->text(QAccessible::Name), QStringLiteral("Colour swatch"));
-    QCOMPARE(iface->text(QAccessible::Description), description);
+    const QString said = iface->text(QAccessible::Description);
+    if (description.endsWith(QLatin1String(", "))) {
+        const QColor painted = colorToRgb(colour, swatch()->palette());
+        QCOMPARE(said, description + QStringLiteral("red %1, green %2, blue %3")
+                                         .arg(painted.red()).arg(painted.green()).arg(painted.blue()));
+    } else {
+        QCOMPARE(said, description);
+    }
     QVERIFY(!iface->state().focusable);
     QCOMPARE(iface->actionInterface()->actionNames(), QStringList{QAccessibleActionInterface::pressAction()});
 }
@@ -167,6 +222,61 @@ void TestAccessible::textEditsFollowTheTypingRules()
     else
         iface->editableTextInterface()->insertText(how.section(u' ', 1).toInt(), text);
     QCOMPARE(edit->text(), after);
+}
+
+void TestAccessible::eachCommandSaysItsResultOnce_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("said");
+
+    // From hex 123456, integer, red, green and blue 0, a black swatch.
+    QTest::newRow("Hex to integer") << "Button4" << "" << "" << "Integer 1193046";
+    QTest::newRow("Hex to RGB, red first") << "Button2" << "" << "" << "Red 86, green 52, blue 18";
+    QTest::newRow("Hex to swatch") << "Button1" << "" << "" << "Swatch 123456";
+    QTest::newRow("Integer to hex") << "Button5" << "Edit5" << "255" << "Hex 0000FF";
+    QTest::newRow("Integer to hex, rejected") << "Button5" << "Edit5" << "12x" << "No change";
+    QTest::newRow("RGB to hex") << "Button3" << "Edit2" << "255" << "Hex 0000FF";
+    QTest::newRow("RGB to hex, rejected") << "Button3" << "Edit4" << " 1 " << "No change";
+    QTest::newRow("Swatch to hex") << "Button6" << "" << "" << "Hex 000000";
+    QTest::newRow("Rotate right") << "Button7" << "" << "" << "Hex 561234";
+    QTest::newRow("Rotate left") << "Button8" << "" << "" << "Hex 345612";
+    QTest::newRow("Swap red and blue") << "Button9" << "" << "" << "Hex 563412";
+    QTest::newRow("Hex to swatch, the colour it has") << "Button1" << "Edit1" << "000000" << "No change";
+    QTest::newRow("Rotate right, three equal pairs") << "Button7" << "Edit1" << "ABABAB" << "No change";
+}
+
+void TestAccessible::eachCommandSaysItsResultOnce()
+{
+    QFETCH(QString, button);
+    QFETCH(QString, field);
+    QFETCH(QString, text);
+    QFETCH(QString, said);
+    child<TEdit>("Edit1")->setText(QStringLiteral("123456"));
+    if (!field.isEmpty())
+        child<TEdit>(qPrintable(field))->setText(text);
+    QWidget *focus = QApplication::focusWidget();
+    const Listening listening(form.get());
+    child<TButton>(qPrintable(button))->click();
+    QCOMPARE(listening.announced, QStringList{said});
+    QCOMPARE(QApplication::focusWidget(), focus); // nothing moved
+}
+
+void TestAccessible::confirmedPickSaysTheNewSwatchOnceTheWindowIsBack()
+{
+    Listening listening(form.get());
+    QVERIFY(pick(Qt::LeftButton, [](ColourDialogWindow *dialog) { dialog->reject(); }));
+    QTest::qWait(50);
+    QCOMPARE(listening.announced, QStringList()); // cancelled: nothing to say
+    QVERIFY(pick(Qt::LeftButton, [](ColourDialogWindow *dialog) {
+        dialog->setCurrentColor(QColor(0xFF, 0xFF, 0x80));
+        dialog->accept();
+    }));
+    // Said with the window active again, after its focus was told.
+    QTRY_COMPARE(listening.announced, QStringList{"Swatch 80FFFF"});
+    QTest::qWait(50);
+    QCOMPARE(listening.announced, QStringList{"Swatch 80FFFF"});
 }
 
 int main(int argc, char *argv[])

@@ -3,6 +3,8 @@
 
 #include "Unit1.h"
 
+#include "AccessibleShape.h"
+#include "Announcer.h"
 #include "Commands.h"
 #include "FontStandIn.h"
 #include "KeepOnScreen.h"
@@ -40,6 +42,8 @@ TForm1::TForm1(QWidget *parent)
     setupUi(this);
     ColorDialog1 = new TColorDialog(this);
     ColorDialog1->setObjectName(QStringLiteral("ColorDialog1"));
+    //: what a screen reader calls the place the results of the commands are told in
+    announcer = new Announcer(tr("Result"), this);
     // Labels size themselves to their caption, as the designed font's did;
     // a wider fallback font would otherwise cut "Hex:" and "Int:".
     for (QLabel *label : {Label1, Label2, Label3})
@@ -70,6 +74,27 @@ void TForm1::run(void (*command)(FormState &))
     write(Edit3, before.green, after.green);
     write(Edit4, before.blue, after.blue);
     Shape1->setBrushColor(after.swatch);
+    announcer->announce(spokenResult(before, after));
+}
+
+QString TForm1::spokenResult(const FormState &before, const FormState &after)
+{
+    // Each command writes one notation, so what changed says which.
+    const auto text = [](const std::string &s) { return QString::fromStdString(s); };
+    if (after.swatch != before.swatch)
+        //: said after a command: the new swatch colour, in the hex field's notation
+        return tr("Swatch %1").arg(AccessibleShape::describe(after.swatch));
+    if (after.hex != before.hex)
+        //: said after a command: the new hex text
+        return tr("Hex %1").arg(text(after.hex));
+    if (after.integer != before.integer)
+        //: said after a command: the new integer text
+        return tr("Integer %1").arg(text(after.integer));
+    if (after.red != before.red || after.green != before.green || after.blue != before.blue)
+        //: said after a command: the new red, green and blue texts
+        return tr("Red %1, green %2, blue %3").arg(text(after.red), text(after.green), text(after.blue));
+    //: said after a command that changed nothing: a rejected text, or a result equal to the old one
+    return tr("No change");
 }
 
 void TForm1::Button1Click() { run(hexToSwatch); }
@@ -85,7 +110,12 @@ void TForm1::Button9Click() { run(swapRedBlue); }
 // Pick Colour: only the swatch changes; the fields keep their texts.
 void TForm1::Shape1MouseDown()
 {
-    ColorDialog1->setColor(Shape1->brushColor());
-    if (ColorDialog1->execute(this))
-        Shape1->setBrushColor(ColorDialog1->color());
+    const FormState before{{}, {}, {}, {}, {}, Shape1->brushColor()};
+    ColorDialog1->setColor(before.swatch);
+    if (!ColorDialog1->execute(this))
+        return;
+    Shape1->setBrushColor(ColorDialog1->color());
+    FormState after = before;
+    after.swatch = Shape1->brushColor();
+    announcer->announce(spokenResult(before, after));
 }

@@ -7,6 +7,7 @@
 
 #include <QWidget>
 
+class Announcer;
 class TColorDialog;
 
 struct FormState;
@@ -22,6 +23,10 @@ public:
 
     static constexpr QPoint designedPosition{153, 447};
 
+    // What a screen reader says after a command: the result it wrote, or
+    // "No change".
+    static QString spokenResult(const FormState &before, const FormState &after);
+
 public slots:
     void Button2Click();
     void Button4Click();
@@ -36,6 +41,7 @@ public slots:
 
 private:
     TColorDialog *ColorDialog1; // not a widget, so not in the .ui
+    Announcer *announcer;       // tells a screen reader each command's result
 
     void run(void (*command)(FormState &));
 };
