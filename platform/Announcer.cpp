@@ -62,6 +62,13 @@ void Announcer::announce(const QString &text)
         present();
 }
 
+void Announcer::announceNow(const QString &text)
+{
+    static_cast<Message *>(m_message)->text = text;
+    m_pending = false;
+    present();
+}
+
 bool Announcer::eventFilter(QObject *watched, QEvent *event)
 {
     // After the focus the activation brings has been told.

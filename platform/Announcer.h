@@ -18,6 +18,10 @@ public:
     // Said once the window is active: a screen reader speaks a window's focus
     // when it comes back, and would cut off what was sent before.
     void announce(const QString &text);
+    // Said at once, the window active or not: for a dialog of the window's,
+    // whose own notifications Orca would preface with the dialog's title and
+    // the status bar's name every time.
+    void announceNow(const QString &text);
     QString text() const; // the last text given
 
 protected:

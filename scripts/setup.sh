@@ -27,6 +27,8 @@ packages=(
   # The catalogues (qt_add_translations: lupdate, lrelease); Qt's own
   # Russian texts; the locales the tests make for their sessions
   qt6-tools-dev qt6-l10n-tools qt6-translations-l10n locales
+  # The screen reader the tests listen through, its speech server and voice
+  orca speech-dispatcher speech-dispatcher-espeak-ng espeak-ng
   # The Debian package (make deb): its build tools and lintian; reuse lint;
   # the tests' sealed sessions (a private bus, and python3 for the reaper)
   build-essential debhelper dpkg-dev lintian reuse dbus-daemon python3

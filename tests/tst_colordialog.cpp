@@ -10,6 +10,7 @@
 #include "ColourDialogWindow.h"
 #include "ColourGrid.h"
 #include "ColourPreview.h"
+#include "Announcer.h"
 #include "HueSaturationField.h"
 #include "Language.h"
 #include "ModalDialog.h"
@@ -165,6 +166,7 @@ private slots:
     void accessibleNamesValuesAndAnnouncements();
     void accessibleValueHeldToItsRange_data();
     void accessibleValueHeldToItsRange();
+    void aSettledColourIsAnnouncedOnce();
     void noMinimiseOrMaximiseButton();
     void placedByItsFrame();
     void screenPickSaysWhatToDo();
@@ -793,6 +795,17 @@ void TestColourDialog::accessibleNamesValuesAndAnnouncements()
     QCOMPARE(s->valueInterface()->currentValue().toInt(), 255);
     QCOMPARE(s->valueInterface()->maximumValue().toInt(), 255);
     QCOMPARE(f->text(QAccessible::Description), QStringLiteral("Hue 0, saturation 255"));
+    // the field's value is the axis its keys moved last
+    field()->setFocus();
+    QTest::keyClick(field(), Qt::Key_Down);
+    QCOMPARE(f->valueInterface()->currentValue().toInt(), 254);
+    QCOMPARE(f->valueInterface()->maximumValue().toInt(), 255);
+    f->valueInterface()->setCurrentValue(300);
+    QCOMPARE(field()->saturation(), 255);
+    QTest::keyClick(field(), Qt::Key_Right);
+    QCOMPARE(f->valueInterface()->currentValue().toInt(), 1);
+    QCOMPARE(f->valueInterface()->maximumValue().toInt(), 359);
+    QCOMPARE(field()->saturation(), 255);
 
     // a new colour is announced, once an assistive tool listens
     if (!QAccessible::isActive())
@@ -850,6 +863,55 @@ void TestColourDialog::accessibleValueHeldToItsRange()
     s->valueInterface()->setCurrentValue(set);
     QCOMPARE(field()->hue(), hue);
     QCOMPARE(strip()->value(), value);
+}
+
+// What a screen reader is told of a new colour: its HTML value, once it has
+// settled, not at every step of a drag; not where the focus says it already.
+void TestColourDialog::aSettledColourIsAnnouncedOnce()
+{
+    open(QColor(0x56, 0x34, 0x12));
+    QStringList announced;
+    auto *announcer = dialog->findChild<Announcer *>();
+    QVERIFY(announcer);
+    struct Shown : QObject {
+        QStringList *to;
+        Announcer *from;
+        bool eventFilter(QObject *, QEvent *e) override
+        {
+            if (e->type() == QEvent::Show)
+                *to << from->text();
+            return false;
+        }
+    } shown;
+    shown.to = &announced;
+    shown.from = announcer;
+    announcer->findChild<QWidget *>()->installEventFilter(&shown);
+
+    field()->setFocus();
+    for (int i = 0; i < 5; ++i)
+        QTest::keyClick(field(), Qt::Key_Right);
+    QCOMPARE(announced, QStringList()); // not yet: the keys go on
+    QTRY_COMPARE(announced, QStringList{dialog->currentColor().name().toUpper()});
+
+    // A drag is told once, after the release.
+    announced.clear();
+    const QRect f = field()->fieldRect();
+    QTest::mousePress(field(), Qt::LeftButton, {}, f.center());
+    for (int x = 0; x < 40; x += 4) {
+        QTest::mouseMove(field(), f.center() + QPoint(x, 0));
+        QTest::qWait(60);
+    }
+    QTest::qWait(500);
+    QCOMPARE(announced, QStringList());
+    QTest::mouseRelease(field(), Qt::LeftButton, {}, f.center() + QPoint(36, 0));
+    QTRY_COMPARE(announced, QStringList{dialog->currentColor().name().toUpper()});
+
+    // The basic colours say their cell; nothing more is said.
+    announced.clear();
+    basic()->setFocus();
+    QTest::keyClick(basic(), Qt::Key_Right);
+    QTest::qWait(600);
+    QCOMPARE(announced, QStringList());
 }
 
 // ---- The window ---------------------------------------------------------------------

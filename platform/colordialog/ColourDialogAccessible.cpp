@@ -128,8 +128,8 @@ private:
     mutable std::vector<QAccessible::Id> m_cells;
 };
 
-// The field's value is its hue (its description gives the saturation too),
-// the strip's its value.
+// The field's value is the axis its keys last moved (its description gives
+// both), the strip's its value.
 class SliderAccessible : public QAccessibleWidget, public QAccessibleValueInterface {
 public:
     explicit SliderAccessible(QWidget *w) : QAccessibleWidget(w, QAccessible::Slider) {}
@@ -154,7 +154,7 @@ public:
         return QAccessibleWidget::interface_cast(type);
     }
 
-    QVariant currentValue() const override { return field() ? field()->hue() : strip()->value(); }
+    QVariant currentValue() const override { return field() ? field()->axisValue() : strip()->value(); }
     void setCurrentValue(const QVariant &value) override
     {
         bool ok = false;
@@ -163,11 +163,11 @@ public:
         if (!ok || !v)
             return;
         if (field())
-            field()->choose(*v, field()->saturation());
+            field()->chooseOnAxis(*v);
         else
             strip()->choose(*v);
     }
-    QVariant maximumValue() const override { return field() ? 359 : 255; }
+    QVariant maximumValue() const override { return field() ? field()->axisMaximum() : 255; }
     QVariant minimumValue() const override { return 0; }
     QVariant minimumStepSize() const override { return 1; }
 };

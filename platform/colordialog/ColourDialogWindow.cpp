@@ -3,6 +3,7 @@
 
 #include "ColourDialogWindow.h"
 
+#include "Announcer.h"
 #include "ColourDrag.h"
 #include "ColourGrid.h"
 #include "ColourPreview.h"
@@ -11,6 +12,7 @@
 #include "SysColors.h"
 #include "ValueStrip.h"
 
+#include <QApplication>
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QGridLayout>
@@ -126,6 +128,12 @@ ColourDialogWindow::ColourDialogWindow(const QColor &initial, const CustomColors
     hsv->addRow(tr("&Sat:"), m_sat);
     //: Short for value, the colour's brightness, as in Qt's colour dialog
     hsv->addRow(tr("&Val:"), m_val);
+    // A screen reader says a control's label and then its name unless the
+    // label holds it: the short captions speak as the words they stand for.
+    //: what a screen reader says for the caption "Sat:"
+    hsv->labelForField(m_sat)->setAccessibleName(tr("Saturation:"));
+    //: what a screen reader says for the caption "Val:"
+    hsv->labelForField(m_val)->setAccessibleName(tr("Value:"));
     auto *rgb = new QFormLayout;
     rgb->addRow(tr("&Red:"), m_red);
     rgb->addRow(tr("&Green:"), m_green);
@@ -209,10 +217,20 @@ ColourDialogWindow::ColourDialogWindow(const QColor &initial, const CustomColors
     for (std::size_t i = 1; i < std::size(order); ++i)
         setTabOrder(order[i - 1], order[i]);
 
+    // The owner's, where it has one: see Announcer::announceNow().
+    m_announcer = parent ? parent->window()->findChild<Announcer *>() : nullptr;
+    if (!m_announcer)
+        //: what a screen reader calls the place a newly chosen colour is told in
+        m_announcer = new Announcer(tr("Chosen colour"), this);
+    m_settling.setSingleShot(true);
+    m_settling.setInterval(400);
+    connect(&m_settling, &QTimer::timeout, this, &ColourDialogWindow::announceSettledColour);
+
     m_h = 0; // black, white and greys start at hue 0
     setCurrentColor(m_colour);
     buttons->button(QDialogButtonBox::Ok)->setDefault(true);
     m_field->setFocus();
+    m_announced = m_colour;
 }
 
 ColourDialogWindow::~ColourDialogWindow()
@@ -266,6 +284,8 @@ void ColourDialogWindow::display(From from)
     m_field->setHueSaturation(m_h, m_s);
     m_value->setColour(m_h, m_s, m_v);
     m_preview->setColour(m_colour);
+    if (m_announced.isValid() && m_colour.rgb() != m_announced.rgb())
+        m_settling.start();
     // a cell stays marked only while its colour is the colour
     for (ColourGrid *grid : {m_basic, m_custom}) {
         const int i = grid->selected();
@@ -291,6 +311,22 @@ void ColourDialogWindow::fromHtmlFinished()
         setCurrentColor(colour);
     else
         m_html->setText(m_colour.name().toUpper()); // rejected text gives way to the colour
+}
+
+void ColourDialogWindow::announceSettledColour()
+{
+    if (QApplication::mouseButtons() != Qt::NoButton) { // still dragging
+        m_settling.start();
+        return;
+    }
+    if (m_colour.rgb() == m_announced.rgb()) // what the HTML value tells
+        return;
+    m_announced = m_colour;
+    // A colour cell and the HTML field say the colour themselves.
+    QWidget *focus = focusWidget();
+    if (focus == m_html || qobject_cast<ColourGrid *>(focus))
+        return;
+    m_announcer->announceNow(m_colour.name().toUpper());
 }
 
 bool ColourDialogWindow::eventFilter(QObject *watched, QEvent *event)

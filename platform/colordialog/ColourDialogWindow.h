@@ -8,9 +8,11 @@
 #include <QColor>
 #include <QDialog>
 #include <QPointer>
+#include <QTimer>
 
 #include <vector>
 
+class Announcer;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -62,6 +64,7 @@ private:
     void screenPickStarted();
     void screenPickTracking(QPoint at, const QColor &colour);
     void screenPickFinished();
+    void announceSettledColour();
 
     QColor m_colour;
     int m_h = 0, m_s = 0, m_v = 0;
@@ -77,6 +80,12 @@ private:
     QLineEdit *m_html;
     QPushButton *m_pickScreen;
     QLabel *m_pickInfo;
+
+    // A screen reader hears a new colour once it has settled: not every
+    // step of a drag or of a held key.
+    Announcer *m_announcer;
+    QTimer m_settling;
+    QColor m_announced;
 
     colordialog::ScreenColourPicker *m_screenPicker;
     QColor m_beforePick;

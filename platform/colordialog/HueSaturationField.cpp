@@ -27,17 +27,24 @@ void HueSaturationField::setHueSaturation(int hue, int saturation)
 {
     if (hue == m_hue && saturation == m_saturation)
         return;
-    const bool newHue = hue != m_hue;
+    const int was = axisValue();
     m_hue = hue;
     m_saturation = saturation;
     update();
-    // The accessible value is the hue; the description tells both.
-    if (newHue) {
-        QAccessibleValueChangeEvent event(this, hue);
+    if (axisValue() != was) {
+        QAccessibleValueChangeEvent event(this, axisValue());
         QAccessible::updateAccessibility(&event);
     }
     QAccessibleEvent event(this, QAccessible::DescriptionChanged);
     QAccessible::updateAccessibility(&event);
+}
+
+void HueSaturationField::chooseOnAxis(int value)
+{
+    if (m_axis == Axis::Hue)
+        choose(std::clamp(value, 0, 359), m_saturation);
+    else
+        choose(m_hue, std::clamp(value, 0, 255));
 }
 
 void HueSaturationField::choose(int hue, int saturation)
@@ -97,6 +104,14 @@ void HueSaturationField::keyPressEvent(QKeyEvent *event)
     case Qt::Key_Up: s = std::min(255, s + step); break;
     case Qt::Key_Down: s = std::max(0, s - step); break;
     default: QWidget::keyPressEvent(event); return;
+    }
+    const bool horizontal = event->key() == Qt::Key_Left || event->key() == Qt::Key_Right;
+    const Axis axis = horizontal ? Axis::Hue : Axis::Saturation;
+    if (axis != m_axis) {
+        // The value now tells this axis, even where the key could not move it.
+        m_axis = axis;
+        QAccessibleValueChangeEvent told(this, axisValue());
+        QAccessible::updateAccessibility(&told);
     }
     choose(h, s);
 }

@@ -11,6 +11,11 @@ namespace colordialog {
 // Hue across, saturation down, at full value, with a cross at the current
 // hue and saturation. Pointer and arrow keys always move the cross, even
 // where value or saturation make the colour itself black or grey.
+//
+// To assistive tools it is one slider whose value is the axis last moved by
+// the keys: the hue (Left and Right, and to begin with) or the saturation
+// (Up and Down). A screen reader speaks a slider's value when it changes;
+// the description, which tells both, Qt 6.4 cannot send it.
 class HueSaturationField : public QWidget {
     Q_OBJECT
 public:
@@ -18,6 +23,12 @@ public:
     void setHueSaturation(int hue, int saturation);
     int hue() const { return m_hue; }
     int saturation() const { return m_saturation; }
+
+    enum class Axis { Hue, Saturation };
+    Axis axis() const { return m_axis; }
+    int axisValue() const { return m_axis == Axis::Hue ? m_hue : m_saturation; }
+    int axisMaximum() const { return m_axis == Axis::Hue ? 359 : 255; }
+    void chooseOnAxis(int value); // as the keys would, clamped
     // Moves the cross and tells, as the pointer does.
     void choose(int hue, int saturation);
 
@@ -40,6 +51,7 @@ private:
     void pickAt(QPoint p);
     QImage m_image; // the colours at the device's resolution
     int m_hue = 0, m_saturation = 0;
+    Axis m_axis = Axis::Hue;
 };
 
 } // namespace colordialog
