@@ -8,6 +8,11 @@
         <extracomment>What a screen reader says of the swatch when it shows one of the desktop&apos;s system colours, by number (15 is the window&apos;s own face)</extracomment>
         <translation>системный цвет %1</translation>
     </message>
+    <message>
+        <source>%1, red %2, green %3, blue %4</source>
+        <extracomment>the swatch: its colour as the hex field shows it, then the bytes it paints with</extracomment>
+        <translation>%1, красный %2, зелёный %3, синий %4</translation>
+    </message>
 </context>
 <context>
     <name>ColourDialogWindow</name>
@@ -114,6 +119,21 @@ Press Esc to cancel</source>
         <translation>Указатель: %1, %2
 Нажмите Esc для отмены</translation>
     </message>
+    <message>
+        <source>Saturation:</source>
+        <extracomment>what a screen reader says for the caption &quot;Sat:&quot;</extracomment>
+        <translation>Насыщенность:</translation>
+    </message>
+    <message>
+        <source>Value:</source>
+        <extracomment>what a screen reader says for the caption &quot;Val:&quot;</extracomment>
+        <translation>Яркость:</translation>
+    </message>
+    <message>
+        <source>Chosen colour</source>
+        <extracomment>what a screen reader calls the place a newly chosen colour is told in</extracomment>
+        <translation>Выбранный цвет</translation>
+    </message>
 </context>
 <context>
     <name>TApplication</name>
@@ -204,6 +224,51 @@ Press Esc to cancel</source>
         <source>Swaps the red and blue pairs of the hex text; every conversion keeps the native order.</source>
         <extracomment>What a screen reader says of the button &quot;web&quot;. Its visible hint stays Russian in every language; in Russian this is that hint, word for word.</extracomment>
         <translation>Меняет красный и синий местами в хексе (Все конвертации по прежнему в обычном формате)</translation>
+    </message>
+    <message>
+        <source>First of the three RGB fields</source>
+        <extracomment>What a screen reader says of the red field after its name: which of the RGB row it is</extracomment>
+        <translation>Первое из трёх полей RGB</translation>
+    </message>
+    <message>
+        <source>Second of the three RGB fields</source>
+        <extracomment>What a screen reader says of the green field after its name: which of the RGB row it is</extracomment>
+        <translation>Второе из трёх полей RGB</translation>
+    </message>
+    <message>
+        <source>Third of the three RGB fields</source>
+        <extracomment>What a screen reader says of the blue field after its name: which of the RGB row it is</extracomment>
+        <translation>Третье из трёх полей RGB</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <extracomment>what a screen reader calls the place the results of the commands are told in</extracomment>
+        <translation>Результат</translation>
+    </message>
+    <message>
+        <source>Swatch %1</source>
+        <extracomment>said after a command: the new swatch colour, in the hex field&apos;s notation</extracomment>
+        <translation>Образец %1</translation>
+    </message>
+    <message>
+        <source>Hex %1</source>
+        <extracomment>said after a command: the new hex text</extracomment>
+        <translation>Шестнадцатеричное %1</translation>
+    </message>
+    <message>
+        <source>Integer %1</source>
+        <extracomment>said after a command: the new integer text</extracomment>
+        <translation>Целое %1</translation>
+    </message>
+    <message>
+        <source>Red %1, green %2, blue %3</source>
+        <extracomment>said after a command: the new red, green and blue texts</extracomment>
+        <translation>Красный %1, зелёный %2, синий %3</translation>
+    </message>
+    <message>
+        <source>No change</source>
+        <extracomment>said after a command that changed nothing: a rejected text, or a result equal to the old one</extracomment>
+        <translation>Без изменений</translation>
     </message>
 </context>
 <context>
