@@ -12,7 +12,8 @@ class TShape;
 
 // The swatch as assistive tools see it. A press on it is a command, so it is
 // a push button with the one action "press"; its description is the colour
-// it holds, with its red, green and blue. Its name is the widget's accessibleName, from the stored layout.
+// it holds, with its red, green and blue. Its name is the widget's
+// accessibleName, from the stored layout.
 class AccessibleShape : public QAccessibleWidget {
     Q_DECLARE_TR_FUNCTIONS(AccessibleShape)
 

@@ -23,10 +23,6 @@ public:
 
     static constexpr QPoint designedPosition{153, 447};
 
-    // What a screen reader says after a command: the result it wrote, or
-    // "No change".
-    static QString spokenResult(const FormState &before, const FormState &after);
-
 public slots:
     void Button2Click();
     void Button4Click();
@@ -44,6 +40,9 @@ private:
     Announcer *announcer;       // tells a screen reader each command's result
 
     void run(void (*command)(FormState &));
+    // What a screen reader says after a command: the result it wrote, or
+    // "No change".
+    static QString spokenResult(const FormState &before, const FormState &after);
 };
 
 // The one window of the run, set when it is created.
