@@ -43,7 +43,7 @@ class Log:
         self.heard += said
         return said
 
-    def until(self, expected, quiet=0.5, limit=15.0):
+    def until(self, expected, quiet=0.5, limit=8.0):
         """What is said until every expected utterance has been, in order,
         and then nothing more for `quiet` seconds (so a word said twice is
         caught), or until `limit`."""
@@ -158,12 +158,11 @@ class Run:
     def __init__(self, log):
         self.log = log
         self.failures = []
-        self.rows = []  # keys, what was said: the transcript
 
     def step(self, keys, expected):
         press(keys)
         said = self.log.until(expected)
-        self.rows.append((keys, said))
+        print(f"{keys:24} {said}", flush=True)
         if not in_order(expected, said):
             self.failures.append(f"{keys}: wanted {expected}, heard {said}")
         doubled = sorted({s for s in said if s and said.count(s) > 1})
@@ -196,7 +195,7 @@ def main():
     run = Run(log)
     try:
         opened = log.until(["Huevane frame.", "Hex to swatch push button."], limit=30)
-        run.rows.append(("(start)", opened))
+        print(f"{'(start)':24} {opened}", flush=True)
         if not in_order(["Huevane frame.", "Hex to swatch push button."], opened):
             run.failures.append(f"the window opened saying {opened}")
         if args.transcript:
@@ -220,8 +219,6 @@ def main():
     russian = [s for s in log.heard if CYRILLIC.search(s)]
     if russian:
         run.failures.append(f"Russian in the English session: {russian}")
-    for keys, said in run.rows:
-        print(f"{keys:24} {said}")
     for f in run.failures:
         print("FAIL", f)
     print(f"{len(run.failures)} failures" if run.failures else "Orca said what it should at every step")
