@@ -7,9 +7,9 @@
 
 // The installed family that stands in for `family`: the family itself where
 // the desktop has it (Windows has "MS Sans Serif"), else the first installed
-// family of fontconfig's own preference for sans-serif text, which is the
-// face Qt's fallback would find too. Asking fontconfig's rules costs next to
-// nothing; Qt's fallback for a family that is not there sorts every
-// installed face first, a tenth of start-up on a desktop's two thousand.
+// one of those fontconfig's rules put in its place for sans-serif text,
+// which is the face Qt's fallback would find too. Running the rules once
+// costs little; Qt's fallback for a family that is not there sorts every
+// installed face, a tenth of start-up on a desktop's two thousand.
 // Call once the application object exists.
 QString sansStandIn(const QString &family);

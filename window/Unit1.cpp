@@ -11,6 +11,8 @@
 #include "Modality.h"
 #include "TColorDialog.h"
 
+#include <QApplication>
+
 #include <algorithm>
 
 TForm1 *Form1 = nullptr;
@@ -38,8 +40,16 @@ TForm1::TForm1(QWidget *parent)
     // The stored layout and its captions' arrows read left to right, under
     // -reverse or a right-to-left language too.
     setLayoutDirection(Qt::LeftToRight);
-    setFont(windowFont());
+    const QFont font = windowFont();
+    setFont(font);
+    // A QLineEdit lays out its empty text in the application's font while
+    // it is made, before it takes the window's: the window's font stands as
+    // the application's meanwhile, so start-up loads one font, not two (the
+    // application's, Qt's "Sans Serif", takes a search through every face).
+    const QFont applicationFont = QApplication::font();
+    QApplication::setFont(font);
     setupUi(this);
+    QApplication::setFont(applicationFont);
     ColorDialog1 = new TColorDialog(this);
     ColorDialog1->setObjectName(QStringLiteral("ColorDialog1"));
     //: what a screen reader calls the place the results of the commands are told in
