@@ -66,7 +66,12 @@ int main(int argc, char *argv[])
         std::fprintf(stderr, "usage: %s <window name> <program> [args...]\n", argv[0]);
         return 2;
     }
+    // A server just started on a loaded machine may refuse a moment longer.
     Display *d = XOpenDisplay(nullptr);
+    for (int tries = 0; !d && tries < 50; ++tries) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        d = XOpenDisplay(nullptr);
+    }
     if (!d) {
         std::fprintf(stderr, "no X display\n");
         return 2;
