@@ -10,6 +10,7 @@
 #include <QGuiApplication>
 #include <QMargins>
 #include <QScreen>
+#include <QTimer>
 #include <QWidget>
 #include <QWindow>
 
@@ -237,8 +238,12 @@ public:
         if (watched == m_window && event->type() == QEvent::Show && !event->spontaneous())
             beforeMapping();
         else if (watched == m_window->windowHandle() && event->type() == QEvent::Expose &&
-                 m_window->windowHandle()->isExposed())
-            afterMapping();
+                 m_window->windowHandle()->isExposed()) {
+            // After the first paint: asking the server where the frame is
+            // waits on it, and the window is on the screen either way.
+            m_window->windowHandle()->removeEventFilter(this);
+            QTimer::singleShot(0, this, &Keeper::afterMapping);
+        }
         return false;
     }
 
@@ -275,7 +280,6 @@ private:
 
     void afterMapping()
     {
-        m_window->windowHandle()->removeEventFilter(this);
         QScreen *screen = screenAt(m_place);
         const std::optional<QRect> device = frameOnScreen(m_window);
         const QRect frame = device ? Scale(screen).covering(*device) : m_window->frameGeometry();

@@ -877,12 +877,13 @@ void TestWindow::wholeOnOneScreen()
         names << screen->name();
     if (names != screens)
         QSKIP("not these screens; the runs with tests/screens/*.json have them");
+    // the frame drawn is checked once the window is on the screen
+    if (left >= 0)
+        QTRY_COMPARE(form->frameGeometry().left(), left);
+    else
+        QTRY_COMPARE(form->frameGeometry().left() + form->frameGeometry().width(), right);
     const QRect frame = form->frameGeometry();
     QCOMPARE(frame.top(), TForm1::designedPosition.y());
-    if (left >= 0)
-        QCOMPARE(frame.left(), left);
-    else
-        QCOMPARE(frame.left() + frame.width(), right);
     const auto whole = [&](const QScreen *screen) { return screen->availableGeometry().contains(form->frameGeometry()); };
     const QList<QScreen *> all = QGuiApplication::screens();
     QVERIFY(std::any_of(all.begin(), all.end(), whole));
