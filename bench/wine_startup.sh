@@ -19,10 +19,14 @@ start_wine_session
 start_x_server 1024x768 -br
 start_window_manager
 timer=$build/bench/startup_timer
+# The prefix made before the clock runs, and its wineserver kept up between
+# the runs, as on a desktop where Wine is in use.
+mkdir -p "$WINEPREFIX"
+"$wineserver" -p
+"$wine" wineboot -i >/dev/null 2>&1
 folder=$WINEPREFIX/drive_c/bench
 cp -r "$winbuild/stage/Huevane" "$folder"
 cp "$winbuild/huevane/bench/huevane_floor.exe" "$folder/"
-"$wineserver" -p # stays up between the runs, as on a desktop where Wine is in use
 out=$wine_root/times
 mkdir "$out"
 
