@@ -26,6 +26,10 @@
 
 #include <array>
 
+#ifdef Q_OS_WIN
+#include "SystemColourDialog.h"
+#endif
+
 namespace {
 
 using Command = void (*)(FormState &);
@@ -70,6 +74,8 @@ class TestSession : public FormTest {
     QString act(QString &what);
     QString typeInto(TEdit *edit, QString &what);
     QString pickColour(QString &what);
+    QString picked(bool opened, const FormState &before, bool confirm, QColor chosen, Qt::MouseButton button,
+                   QString &what);
 
 private slots:
     void randomSession();
@@ -149,6 +155,19 @@ QString TestSession::pickColour(QString &what)
     const Qt::MouseButton button = std::array{Qt::LeftButton, Qt::RightButton, Qt::MiddleButton}[below(3)];
     const bool confirm = below(2);
     QColor chosen;
+    const QPoint at(1 + below(63), 1 + below(63));
+#ifdef Q_OS_WIN
+    if (QGuiApplication::platformName() == QLatin1String("windows")) {
+        // The system's own dialog: a colour typed into its fields.
+        const QColor typed(below(256), below(256), below(256));
+        const bool opened = systemdialog::pick(swatch, button, at, [&](HWND dialog) {
+            systemdialog::typeColour(dialog, typed);
+            chosen = systemdialog::shownColour(dialog);
+            systemdialog::press(dialog, confirm ? IDOK : IDCANCEL);
+        });
+        return picked(opened, before, confirm, chosen, button, what);
+    }
+#endif
     const bool opened = pick(button, [&](ColourDialogWindow *dialog) {
         if (below(2)) {
             auto *basic = dialog->findChild<colordialog::ColourGrid *>(QStringLiteral("basicColours"));
@@ -164,7 +183,13 @@ QString TestSession::pickColour(QString &what)
             dialog->accept();
         else
             dialog->reject();
-    }, QPoint(1 + below(63), 1 + below(63)));
+    }, at);
+    return picked(opened, before, confirm, chosen, button, what);
+}
+
+QString TestSession::picked(bool opened, const FormState &before, bool confirm, QColor chosen,
+                            Qt::MouseButton button, QString &what)
+{
     QTest::mouseRelease(swatch, button);
     what = QString("pick %1 with button %2").arg(confirm ? "confirmed" : "cancelled").arg(int(button));
     if (!opened)

@@ -12,82 +12,21 @@
 #include "TShape.h"
 
 #include <QTest>
-#include <QTimer>
 
 #include <functional>
 
-#include <windows.h>
-#include <commdlg.h>
+#include "SystemColourDialog.h"
 
-namespace {
-
-// The dialog's controls (colordlg.h).
-constexpr int redField = 706, greenField = 707, blueField = 708, addCustom = 712, defineCustom = 719,
-              helpButton = 1038;
-
-HWND openDialog()
-{
-    HWND found = nullptr;
-    EnumThreadWindows(
-        GetCurrentThreadId(),
-        [](HWND w, LPARAM out) {
-            wchar_t name[16] = {};
-            GetClassNameW(w, name, 16);
-            if (IsWindowVisible(w) && std::wstring_view(name) == L"#32770") {
-                *reinterpret_cast<HWND *>(out) = w;
-                return FALSE;
-            }
-            return TRUE;
-        },
-        reinterpret_cast<LPARAM>(&found));
-    return found;
-}
-
-QColor shownColour(HWND dialog)
-{
-    return QColor(int(GetDlgItemInt(dialog, redField, nullptr, FALSE)),
-                  int(GetDlgItemInt(dialog, greenField, nullptr, FALSE)),
-                  int(GetDlgItemInt(dialog, blueField, nullptr, FALSE)));
-}
-
-void typeColour(HWND dialog, QColor colour)
-{
-    // The dialog follows its fields as the user types into them.
-    SetDlgItemInt(dialog, redField, UINT(colour.red()), FALSE);
-    SetDlgItemInt(dialog, greenField, UINT(colour.green()), FALSE);
-    SetDlgItemInt(dialog, blueField, UINT(colour.blue()), FALSE);
-}
-
-void press(HWND dialog, int id) { SendMessageW(dialog, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), LPARAM(GetDlgItem(dialog, id))); }
-
-} // namespace
+using namespace systemdialog;
 
 class TestSystemColourDialog : public FormTest {
     Q_OBJECT
 
     TShape *swatch() { return child<TShape>("Shape1"); }
 
-    // Presses the swatch and runs `act` on the system dialog once it is up.
     bool withDialog(const std::function<void(HWND)> &act)
     {
-        bool opened = false;
-        QTimer poll;
-        poll.setInterval(20);
-        connect(&poll, &QTimer::timeout, this, [&] {
-            HWND dialog = openDialog();
-            if (!dialog)
-                return;
-            poll.stop();
-            opened = true;
-            act(dialog);
-            // A failed check inside act left it open. (A closed dialog is
-            // hidden at once, but its window lasts until its loop ends.)
-            if (IsWindowVisible(dialog))
-                press(dialog, IDCANCEL);
-        });
-        poll.start(); // Qt's timers run in the dialog's modal loop too
-        QTest::mousePress(swatch(), Qt::LeftButton, {}, QPoint(20, 30));
-        return opened;
+        return systemdialog::pick(swatch(), Qt::LeftButton, QPoint(20, 30), act);
     }
 
 private slots:
@@ -139,7 +78,6 @@ void TestSystemColourDialog::confirmedColourAndCustomColoursAreKept()
 {
     const QColor chosen(0x12, 0x34, 0x56), custom(0xAB, 0xCD, 0xEF);
     QVERIFY(withDialog([&](HWND dialog) {
-        press(dialog, defineCustom);
         typeColour(dialog, custom);
         press(dialog, addCustom);
         typeColour(dialog, chosen);
@@ -158,7 +96,6 @@ void TestSystemColourDialog::cancelKeepsTheSwatchAndForgetsCustomColours()
 {
     swatch()->setBrushColor(0x000080u);
     QVERIFY(withDialog([&](HWND dialog) {
-        press(dialog, defineCustom);
         typeColour(dialog, QColor(1, 2, 3));
         press(dialog, addCustom);
         press(dialog, IDCANCEL);
