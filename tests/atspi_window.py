@@ -170,10 +170,10 @@ RU = {
     "Basic colours": "Основные цвета",
     "Custom colours": "Пользовательские цвета",
     "Add to Custom Colours": "Добавить к пользовательским цветам",
-    "Hue and saturation": "Оттенок и насыщенность",
+    "Hue and saturation": "Тон и насыщенность",
     "Value strip": "Шкала яркости",
     "New colour": "Новый цвет",
-    "Hue": "Оттенок",
+    "Hue": "Тон",
     "Saturation": "Насыщенность",
     "Value": "Яркость",
     "Hue:": "Тон:",
@@ -207,7 +207,7 @@ def localised(texts):
 
 
 def hue_saturation(h, s):
-    return f"Оттенок {h}, насыщенность {s}" if RUSSIAN else f"Hue {h}, saturation {s}"
+    return f"Тон {h}, насыщенность {s}" if RUSSIAN else f"Hue {h}, saturation {s}"
 
 
 def was(new, old):

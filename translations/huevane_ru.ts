@@ -43,7 +43,7 @@
     </message>
     <message>
         <source>Hue</source>
-        <translation>Оттенок</translation>
+        <translation>Тон</translation>
     </message>
     <message>
         <source>Saturation</source>
@@ -295,11 +295,11 @@ Press Esc to cancel</source>
     <name>colordialog::HueSaturationField</name>
     <message>
         <source>Hue %1, saturation %2</source>
-        <translation>Оттенок %1, насыщенность %2</translation>
+        <translation>Тон %1, насыщенность %2</translation>
     </message>
     <message>
         <source>Hue and saturation</source>
-        <translation>Оттенок и насыщенность</translation>
+        <translation>Тон и насыщенность</translation>
     </message>
 </context>
 <context>
