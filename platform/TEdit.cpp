@@ -274,12 +274,9 @@ void TEdit::dragEnterEvent(QDragEnterEvent *event)
 
 void TEdit::dragMoveEvent(QDragMoveEvent *event)
 {
-    if (event->source() == this || !event->mimeData()->hasText()) {
-        QLineEdit::dragMoveEvent(event);
-        return;
-    }
     QLineEdit::dragMoveEvent(event); // shows the cursor at the pointer
-    answerDrag(event);
+    if (event->source() != this && event->mimeData()->hasText())
+        answerDrag(event);
 }
 
 void TEdit::dragLeaveEvent(QDragLeaveEvent *event)
