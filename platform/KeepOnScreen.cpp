@@ -3,7 +3,7 @@
 
 #include "KeepOnScreen.h"
 
-#include "WindowFit.h"
+#include "ScreenFit.h"
 
 #include <QElapsedTimer>
 #include <QEvent>
@@ -20,7 +20,6 @@
 #include <cstring>
 #include <memory>
 #include <optional>
-#include <vector>
 
 #if QT_CONFIG(xcb)
 #include <poll.h>
@@ -216,19 +215,6 @@ QScreen *screenAt(QPoint place)
     return nearest;
 }
 
-// Where a frame of `size` at `place` goes: wholly onto one screen's free
-// area (fitOnScreens).
-QPoint fitted(QPoint place, QSize frame)
-{
-    std::vector<FitRect> areas;
-    for (const QScreen *screen : QGuiApplication::screens()) {
-        const QRect area = screen->availableGeometry();
-        areas.push_back({area.x(), area.y(), area.width(), area.height()});
-    }
-    const FitPoint at = fitOnScreens({place.x(), place.y(), frame.width(), frame.height()}, areas);
-    return {at.x, at.y};
-}
-
 class Keeper : public QObject {
 public:
     explicit Keeper(QWidget *window) : QObject(window), m_window(window) { window->installEventFilter(this); }
@@ -260,7 +246,7 @@ private:
         // and the frame drawn is checked after all. Asking for the frame
         // would wait for the window manager to be scheduled.
         const QMargins largestFrame(32, 64, 32, 32);
-        if (fitted(m_place, m_window->size().grownBy(largestFrame)) == m_place) {
+        if (fittedOnScreens(QRect(m_place, m_window->size().grownBy(largestFrame))) == m_place) {
             if (m_window->windowHandle())
                 m_window->windowHandle()->installEventFilter(this);
             return;
@@ -269,7 +255,7 @@ private:
         // Without a frame known, the window alone must fit now, and the
         // frame is checked once the window manager has drawn it.
         const QSize outer = m_window->size().grownBy(frame ? Scale(screen).up(*frame) : QMargins());
-        const QPoint at = fitted(m_place, outer);
+        const QPoint at = fittedOnScreens(QRect(m_place, outer));
         if (at != m_place)
             moveFrame(at);
         if (!frame && m_window->windowHandle())
@@ -283,8 +269,8 @@ private:
         QScreen *screen = screenAt(m_place);
         const std::optional<QRect> device = frameOnScreen(m_window);
         const QRect frame = device ? Scale(screen).covering(*device) : m_window->frameGeometry();
-        if (fitted(frame.topLeft(), frame.size()) != frame.topLeft())
-            moveFrame(fitted(m_place, frame.size()));
+        if (fittedOnScreens(frame) != frame.topLeft())
+            moveFrame(fittedOnScreens(QRect(m_place, frame.size())));
         deleteLater();
     }
 

@@ -6,15 +6,12 @@
 
 #include "KeepOnScreen.h"
 
-#include "WindowFit.h"
+#include "ScreenFit.h"
 
 #include <QEvent>
-#include <QGuiApplication>
-#include <QScreen>
 #include <QWidget>
 #include <QWindow>
 
-#include <vector>
 
 namespace {
 
@@ -39,16 +36,9 @@ private:
     void place()
     {
         const QRect frame = m_window->frameGeometry();
-        std::vector<FitRect> areas;
-        for (const QScreen *screen : QGuiApplication::screens()) {
-            const QRect a = screen->availableGeometry();
-            areas.push_back({a.x(), a.y(), a.width(), a.height()});
-        }
-        if (areas.empty())
-            return;
-        const FitPoint at = fitOnScreens({frame.x(), frame.y(), frame.width(), frame.height()}, areas);
-        if (at != FitPoint{frame.x(), frame.y()})
-            m_window->move(at.x, at.y); // a created window's move() places its frame
+        const QPoint at = fittedOnScreens(frame);
+        if (at != frame.topLeft())
+            m_window->move(at); // a created window's move() places its frame
     }
 
     QWidget *m_window;
