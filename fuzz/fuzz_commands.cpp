@@ -87,19 +87,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         break;
     case 2: {
         rgbToHex(s);
-        const bool accepted = rtl::StrToInt(before.red) && rtl::StrToInt(before.green) && rtl::StrToInt(before.blue);
+        const bool accepted = numbertext::StrToInt(before.red) && numbertext::StrToInt(before.green) && numbertext::StrToInt(before.blue);
         check(accepted ? s.hex.size() == 6 && upperHex(s.hex) : s.hex == before.hex);
         others.hex = s.hex;
         break;
     }
     case 3:
         hexToInteger(s);
-        check(rtl::StrToInt(s.integer).has_value()); // its own output reads back
+        check(numbertext::StrToInt(s.integer).has_value()); // its own output reads back
         others.integer = s.integer;
         break;
     case 4: {
         integerToHex(s);
-        const auto v = rtl::StrToInt(before.integer);
+        const auto v = numbertext::StrToInt(before.integer);
         check(v ? s.hex.size() >= 6 && s.hex.size() <= 8 && upperHex(s.hex) &&
                       HexToInt(s.hex) == static_cast<std::uint32_t>(*v)
                 : s.hex == before.hex);

@@ -56,15 +56,15 @@ std::optional<std::int32_t> slowly(std::string s)
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
     const std::string text(reinterpret_cast<const char *>(data), size);
-    if (rtl::StrToInt(text) != slowly(text))
+    if (numbertext::StrToInt(text) != slowly(text))
         std::abort();
     // What the formatters write always reads back.
     if (size >= 4) {
         std::uint32_t v = 0;
         for (int i = 0; i < 4; ++i)
             v = v << 8 | data[i];
-        const auto decimal = rtl::StrToInt(rtl::IntToStr(v));
-        const auto hex = rtl::StrToInt("$" + rtl::IntToHex(v, 6));
+        const auto decimal = numbertext::StrToInt(numbertext::IntToStr(v));
+        const auto hex = numbertext::StrToInt("$" + numbertext::IntToHex(v, 6));
         if (!decimal || static_cast<std::uint32_t>(*decimal) != v || !hex || static_cast<std::uint32_t>(*hex) != v)
             std::abort();
     }

@@ -30,10 +30,10 @@ void numbersRoundTrip(std::uint64_t from, std::uint64_t to)
 {
     for (std::uint64_t i = from; i < to; ++i) {
         const auto v = static_cast<std::uint32_t>(i);
-        const std::string hex = rtl::IntToHex(v, 6);
+        const std::string hex = numbertext::IntToHex(v, 6);
         if (HexToInt(hex) != v || hex.size() < 6)
             fail("hex text does not parse back", i);
-        const auto read = rtl::StrToInt(rtl::IntToStr(v));
+        const auto read = numbertext::StrToInt(numbertext::IntToStr(v));
         if (!read || static_cast<std::uint32_t>(*read) != v)
             fail("unsigned decimal text does not read back", i);
     }
@@ -43,7 +43,7 @@ void pairsPermute(std::uint32_t from, std::uint32_t to)
 {
     for (std::uint32_t v = from; v < to; ++v) {
         FormState start;
-        start.hex = rtl::IntToHex(v, 6);
+        start.hex = numbertext::IntToHex(v, 6);
         FormState a = start, b = start, c = start;
         rotateRight(a), rotateRight(a), rotateRight(a);
         rotateRight(b), rotateLeft(b);

@@ -7,7 +7,7 @@
 
 #include <string>
 
-using rtl::StrToInt;
+using numbertext::StrToInt;
 
 namespace {
 std::string_view view(const QByteArray &a)
@@ -134,7 +134,7 @@ void TestNumberText::formatsDecimal()
 {
     QFETCH(quint32, value);
     QFETCH(QByteArray, text);
-    QCOMPARE(QByteArray::fromStdString(rtl::IntToStr(value)), text);
+    QCOMPARE(QByteArray::fromStdString(numbertext::IntToStr(value)), text);
 }
 
 void TestNumberText::formatsHex_data()
@@ -158,7 +158,7 @@ void TestNumberText::formatsHex()
     QFETCH(quint32, value);
     QFETCH(int, minDigits);
     QFETCH(QByteArray, text);
-    QCOMPARE(QByteArray::fromStdString(rtl::IntToHex(value, minDigits)), text);
+    QCOMPARE(QByteArray::fromStdString(numbertext::IntToHex(value, minDigits)), text);
 }
 
 QTEST_APPLESS_MAIN(TestNumberText)

@@ -14,7 +14,7 @@ constexpr int hexDigits = 6;
 
 std::string byteText(std::uint32_t colour, int shift)
 {
-    return rtl::IntToStr((colour >> shift) & 0xFFu);
+    return numbertext::IntToStr((colour >> shift) & 0xFFu);
 }
 
 // Byte length of the character starting at text[i]: a well-formed UTF-8
@@ -108,33 +108,33 @@ void hexToRgb(FormState &s)
 
 void rgbToHex(FormState &s)
 {
-    const auto blue = rtl::StrToInt(s.blue);
+    const auto blue = numbertext::StrToInt(s.blue);
     if (!blue)
         return;
-    const auto green = rtl::StrToInt(s.green);
+    const auto green = numbertext::StrToInt(s.green);
     if (!green)
         return;
-    const auto red = rtl::StrToInt(s.red);
+    const auto red = numbertext::StrToInt(s.red);
     if (!red)
         return;
     const auto low8 = [](std::int32_t v) { return static_cast<std::uint32_t>(v) & 0xFFu; };
-    s.hex = rtl::IntToHex(low8(*red) | low8(*green) << 8 | low8(*blue) << 16, hexDigits);
+    s.hex = numbertext::IntToHex(low8(*red) | low8(*green) << 8 | low8(*blue) << 16, hexDigits);
 }
 
 void hexToInteger(FormState &s)
 {
-    s.integer = rtl::IntToStr(HexToInt(s.hex));
+    s.integer = numbertext::IntToStr(HexToInt(s.hex));
 }
 
 void integerToHex(FormState &s)
 {
-    if (const auto value = rtl::StrToInt(s.integer))
-        s.hex = rtl::IntToHex(static_cast<std::uint32_t>(*value), hexDigits);
+    if (const auto value = numbertext::StrToInt(s.integer))
+        s.hex = numbertext::IntToHex(static_cast<std::uint32_t>(*value), hexDigits);
 }
 
 void swatchToHex(FormState &s)
 {
-    s.hex = rtl::IntToHex(s.swatch, hexDigits);
+    s.hex = numbertext::IntToHex(s.swatch, hexDigits);
 }
 
 void rotateRight(FormState &s)

@@ -23,7 +23,7 @@ struct FormState {
 };
 
 // Conversions. The hex text is read leniently (HexToInt) and never rejected;
-// integer and byte texts are read strictly (rtl::StrToInt) and a rejected text
+// integer and byte texts are read strictly (numbertext::StrToInt) and a rejected text
 // leaves the whole state as it was. Hex is written upper case, at least six
 // digits, never cut; decimal without sign or leading zeros.
 void hexToSwatch(FormState &s);   // swatch = all 32 bits of the hex text

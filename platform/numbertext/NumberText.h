@@ -11,7 +11,7 @@
 #include <string>
 #include <string_view>
 
-namespace rtl {
+namespace numbertext {
 
 // Reads a signed 32-bit integer, strictly.
 //
@@ -42,4 +42,4 @@ std::string IntToStr(std::uint32_t value);
 // with '0' on the left to at least minDigits (clamped to 0 .. 8) and never cut.
 std::string IntToHex(std::uint32_t value, int minDigits);
 
-} // namespace rtl
+} // namespace numbertext

@@ -6,7 +6,7 @@
 #include <array>
 #include <charconv>
 
-namespace rtl {
+namespace numbertext {
 
 namespace {
 
@@ -102,4 +102,4 @@ std::string IntToHex(std::uint32_t value, int minDigits)
     return std::string(buf.data() + (8 - n), static_cast<std::size_t>(n));
 }
 
-} // namespace rtl
+} // namespace numbertext

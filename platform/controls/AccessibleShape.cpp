@@ -24,7 +24,7 @@ QString AccessibleShape::describe(std::uint32_t colour)
         //: What a screen reader says of the swatch when it shows one of the
         //: desktop's system colours, by number (15 is the window's own face)
         return tr("system colour %1").arg(colour & 0xFFu);
-    return QString::fromStdString(rtl::IntToHex(colour, 6));
+    return QString::fromStdString(numbertext::IntToHex(colour, 6));
 }
 
 QString AccessibleShape::text(QAccessible::Text t) const
