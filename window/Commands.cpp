@@ -3,6 +3,7 @@
 
 #include "Commands.h"
 
+#include "ColourValue.h"
 #include "CommonEx.h"
 #include "NumberText.h"
 
@@ -11,11 +12,6 @@
 namespace {
 
 constexpr int hexDigits = 6;
-
-std::string byteText(std::uint32_t colour, int shift)
-{
-    return numbertext::IntToStr((colour >> shift) & 0xFFu);
-}
 
 // Byte length of the character starting at text[i]: a well-formed UTF-8
 // sequence, or a single byte for anything else.
@@ -101,9 +97,9 @@ void hexToSwatch(FormState &s)
 void hexToRgb(FormState &s)
 {
     const std::uint32_t colour = HexToInt(s.hex);
-    s.red = byteText(colour, 0);
-    s.green = byteText(colour, 8);
-    s.blue = byteText(colour, 16);
+    s.red = numbertext::IntToStr(colourvalue::red(colour));
+    s.green = numbertext::IntToStr(colourvalue::green(colour));
+    s.blue = numbertext::IntToStr(colourvalue::blue(colour));
 }
 
 void rgbToHex(FormState &s)
@@ -117,8 +113,9 @@ void rgbToHex(FormState &s)
     const auto red = numbertext::StrToInt(s.red);
     if (!red)
         return;
-    const auto low8 = [](std::int32_t v) { return static_cast<std::uint32_t>(v) & 0xFFu; };
-    s.hex = numbertext::IntToHex(low8(*red) | low8(*green) << 8 | low8(*blue) << 16, hexDigits);
+    // Each number's low byte counts, as its 32-bit pattern: -1 is 255, 256 is 0.
+    const auto low8 = [](std::int32_t v) { return static_cast<std::uint8_t>(v); };
+    s.hex = numbertext::IntToHex(colourvalue::pack(low8(*red), low8(*green), low8(*blue)), hexDigits);
 }
 
 void hexToInteger(FormState &s)

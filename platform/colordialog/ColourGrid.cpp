@@ -5,6 +5,7 @@
 
 #include "ColourDialogAccessible.h"
 #include "ColourDrag.h"
+#include "ColourValue.h"
 #include "CustomColors.h"
 #include "Frame.h"
 #include "SysColors.h"
@@ -38,7 +39,7 @@ ColourGrid::~ColourGrid()
 
 QColor ColourGrid::colourOf(std::uint32_t value)
 {
-    return colorToRgb(value & 0x00FFFFFFu, QPalette());
+    return QColor(colourvalue::red(value), colourvalue::green(value), colourvalue::blue(value));
 }
 
 QSize ColourGrid::sizeHint() const

@@ -3,6 +3,7 @@
 
 #include "AccessibleShape.h"
 
+#include "ColourValue.h"
 #include "Modality.h"
 #include "NumberText.h"
 #include "SysColors.h"
@@ -20,10 +21,10 @@ TShape *AccessibleShape::shape() const { return static_cast<TShape *>(widget());
 
 QString AccessibleShape::describe(std::uint32_t colour)
 {
-    if (colour & 0x80000000u)
+    if (colourvalue::isSystemColour(colour))
         //: What a screen reader says of the swatch when it shows one of the
         //: desktop's system colours, by number (15 is the window's own face)
-        return tr("system colour %1").arg(colour & 0xFFu);
+        return tr("system colour %1").arg(unsigned{colourvalue::systemNumber(colour)});
     return QString::fromStdString(numbertext::IntToHex(colour, 6));
 }
 

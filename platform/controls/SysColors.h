@@ -8,10 +8,9 @@
 
 #include <cstdint>
 
-// Colour values: 32 bits, red in bits 0-7, green 8-15, blue 16-23. A value
-// with bit 31 set names a system colour by its low byte: the desktop's
-// current colour for a role such as button face or highlight, looked up in
-// the palette the caller paints with.
+// Colour values as ColourValue.h lays them out. A system colour is the
+// desktop's current colour for a role such as button face or highlight,
+// looked up in the palette the caller paints with.
 
 // The desktop's colour for system colour number `index` (0 .. 255): 15, the
 // button face, is what every widget's background is painted in (on Windows
