@@ -3,20 +3,16 @@
 
 #include "CommonEx.h"
 
+#include "HexDigit.h"
+
 std::uint32_t HexToInt(std::string_view text) noexcept
 {
     std::uint32_t result = 0;
     for (const char c : text) {
-        unsigned digit;
-        if (c >= '0' && c <= '9')
-            digit = static_cast<unsigned>(c - '0');
-        else if (c >= 'A' && c <= 'F')
-            digit = static_cast<unsigned>(c - 'A' + 10);
-        else if (c >= 'a' && c <= 'f')
-            digit = static_cast<unsigned>(c - 'a' + 10);
-        else
+        const int digit = hexDigit(c);
+        if (digit < 0)
             continue;
-        result = (result << 4) | digit;
+        result = (result << 4) | static_cast<std::uint32_t>(digit);
     }
     return result;
 }

@@ -3,23 +3,14 @@
 
 #include "NumberText.h"
 
+#include "HexDigit.h"
+
 #include <array>
 #include <charconv>
 
 namespace numbertext {
 
 namespace {
-
-int hexDigit(char c) noexcept
-{
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    return -1;
-}
 
 // Digits of one base up to the end of the text, or nullopt when there are
 // none, one is not a digit of that base, or the value exceeds `limit`.
