@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 
 #include "Application.h"
+#include "Border.h"
 #include "TButton.h"
 #include "TColorDialog.h"
 #include "TEdit.h"
@@ -19,6 +20,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMimeData>
+#include <QPainter>
 #include <QPixmap>
 #include <QProcess>
 #include <QRegularExpression>
@@ -154,6 +156,8 @@ private slots:
     void wholeOnOneScreen();
     void smallButtonBordersWholeAtEveryScale_data();
     void smallButtonBordersWholeAtEveryScale();
+    void borderLaysEachPixelOnce_data();
+    void borderLaysEachPixelOnce();
 };
 
 void TestWindow::window()
@@ -929,6 +933,55 @@ void TestWindow::smallButtonBordersWholeAtEveryScale()
                                    side(false, device.top()), side(false, device.bottom() - 1)})
             QVERIFY2(gap.isEmpty(), qPrintable(gap));
     }
+}
+
+void TestWindow::borderLaysEachPixelOnce_data()
+{
+    QTest::addColumn<QRect>("outer");
+    QTest::addColumn<int>("thickness");
+    QTest::newRow("one pixel round a box") << QRect(2, 1, 8, 6) << 1;
+    QTest::newRow("two pixels, as at 2x") << QRect(1, 2, 9, 7) << 2;
+    QTest::newRow("three pixels") << QRect(0, 0, 12, 10) << 3;
+    QTest::newRow("thicker than half the box fills it") << QRect(3, 3, 5, 4) << 3;
+    QTest::newRow("one row high") << QRect(1, 4, 7, 1) << 2;
+    QTest::newRow("one column wide") << QRect(5, 1, 1, 8) << 2;
+    QTest::newRow("no thickness draws nothing") << QRect(1, 1, 8, 8) << 0;
+    QTest::newRow("empty box draws nothing") << QRect(4, 4, 0, 5) << 2;
+}
+
+void TestWindow::borderLaysEachPixelOnce()
+{
+    QFETCH(QRect, outer);
+    QFETCH(int, thickness);
+    // Translucent, so a pixel painted twice comes out darker than one
+    // painted once.
+    const QColor colour(200, 0, 0, 128);
+    const auto canvas = [] {
+        QImage image(12, 10, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::white);
+        return image;
+    };
+    QImage once = canvas();
+    {
+        QPainter p(&once);
+        p.fillRect(once.rect(), colour);
+    }
+    QImage image = canvas();
+    {
+        QPainter p(&image);
+        fillBorder(p, outer, thickness, colour);
+    }
+    const QRgb white = qRgb(255, 255, 255), laid = once.pixel(0, 0);
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const bool inBorder = thickness > 0 && outer.contains(x, y) &&
+                                  (x < outer.left() + thickness || x > outer.right() - thickness ||
+                                   y < outer.top() + thickness || y > outer.bottom() - thickness);
+            QVERIFY2(image.pixel(x, y) == (inBorder ? laid : white),
+                     qPrintable(QStringLiteral("pixel %1,%2: %3, expected %4")
+                                    .arg(x).arg(y).arg(image.pixel(x, y), 8, 16)
+                                    .arg(inBorder ? laid : white, 8, 16)));
+        }
 }
 
 int main(int argc, char *argv[])

@@ -3,22 +3,18 @@
 
 #pragma once
 
+#include "Border.h"
+
 #include <QColor>
 #include <QPainter>
 #include <QRect>
 
 namespace colordialog {
 
-// A one-pixel frame just outside `area`, drawn as four filled bars: at a
-// fractional scale each bar still covers whole device pixels, where a
-// cosmetic line can fall between them and vanish.
+// A one-pixel frame just outside `area`.
 inline void drawFrame(QPainter &p, const QRect &area, const QColor &colour)
 {
-    const QRect outer = area.adjusted(-1, -1, 1, 1);
-    p.fillRect(QRect(outer.left(), outer.top(), outer.width(), 1), colour);
-    p.fillRect(QRect(outer.left(), outer.bottom(), outer.width(), 1), colour);
-    p.fillRect(QRect(outer.left(), area.top(), 1, area.height()), colour);
-    p.fillRect(QRect(outer.right(), area.top(), 1, area.height()), colour);
+    fillBorder(p, area.adjusted(-1, -1, 1, 1), 1, colour);
 }
 
 } // namespace colordialog

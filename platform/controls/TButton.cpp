@@ -3,6 +3,8 @@
 
 #include "TButton.h"
 
+#include "Border.h"
+
 #include <QKeyEvent>
 #include <QStyleOptionButton>
 #include <QPainter>
@@ -103,9 +105,6 @@ void TButton::drawBorder(QPainter &p, const QColor &colour)
     const int thick = std::max(1, int(devicePixelRatioF()));
     p.save();
     p.setWorldTransform(device.inverted()); // draw in device pixels
-    p.fillRect(covered.x(), covered.y(), covered.width(), thick, colour);
-    p.fillRect(covered.x(), covered.bottom() - thick + 1, covered.width(), thick, colour);
-    p.fillRect(covered.x(), covered.y(), thick, covered.height(), colour);
-    p.fillRect(covered.right() - thick + 1, covered.y(), thick, covered.height(), colour);
+    fillBorder(p, covered, thick, colour);
     p.restore();
 }
