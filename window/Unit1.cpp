@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 
 #include "Unit1.h"
+#include "ui_Unit1.h"
 
 #include "AccessibleShape.h"
 #include "Announcer.h"
@@ -34,7 +35,8 @@ QFont windowFont()
 TForm1::TForm1(QWidget *parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                          Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint)
+                          Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
+      ui(std::make_unique<Ui::TForm1>())
 {
     Form1 = this;
     // The stored layout and its captions' arrows read left to right, under
@@ -48,7 +50,7 @@ TForm1::TForm1(QWidget *parent)
     // application's, Qt's "Sans Serif", takes a search through every face).
     const QFont applicationFont = QApplication::font();
     QApplication::setFont(font);
-    setupUi(this);
+    ui->setupUi(this);
     QApplication::setFont(applicationFont);
     ColorDialog1 = new TColorDialog(this);
     ColorDialog1->setObjectName(QStringLiteral("ColorDialog1"));
@@ -56,34 +58,36 @@ TForm1::TForm1(QWidget *parent)
     announcer = new Announcer(tr("Result"), this);
     // Labels size themselves to their caption, as the designed font's did;
     // a wider fallback font would otherwise cut "Hex:" and "Int:".
-    for (QLabel *label : {Label1, Label2, Label3})
+    for (QLabel *label : {ui->Label1, ui->Label2, ui->Label3})
         label->resize(std::max(label->width(), label->sizeHint().width()), label->height());
     setFixedSize(size());
     move(designedPosition);
     keepOnScreen(this);
-    Button1->setFocus();
+    ui->Button1->setFocus();
 }
+
+TForm1::~TForm1() = default;
 
 void TForm1::run(void (*command)(FormState &))
 {
     // A button's press action still clicks it under the colour dialog.
     if (!takesInput(this))
         return;
-    const FormState before{Edit1->text().toStdString(), Edit5->text().toStdString(),
-                           Edit2->text().toStdString(), Edit3->text().toStdString(),
-                           Edit4->text().toStdString(), Shape1->brushColor()};
+    const FormState before{ui->Edit1->text().toStdString(), ui->Edit5->text().toStdString(),
+                           ui->Edit2->text().toStdString(), ui->Edit3->text().toStdString(),
+                           ui->Edit4->text().toStdString(), ui->Shape1->brushColor()};
     FormState after = before;
     command(after);
     const auto write = [](TEdit *edit, const std::string &was, const std::string &now) {
         if (now != was)
             edit->setText(QString::fromStdString(now));
     };
-    write(Edit1, before.hex, after.hex);
-    write(Edit5, before.integer, after.integer);
-    write(Edit2, before.red, after.red);
-    write(Edit3, before.green, after.green);
-    write(Edit4, before.blue, after.blue);
-    Shape1->setBrushColor(after.swatch);
+    write(ui->Edit1, before.hex, after.hex);
+    write(ui->Edit5, before.integer, after.integer);
+    write(ui->Edit2, before.red, after.red);
+    write(ui->Edit3, before.green, after.green);
+    write(ui->Edit4, before.blue, after.blue);
+    ui->Shape1->setBrushColor(after.swatch);
     announcer->announce(spokenResult(before, after));
 }
 
@@ -120,12 +124,12 @@ void TForm1::Button9Click() { run(swapRedBlue); }
 // Pick Colour: only the swatch changes; the fields keep their texts.
 void TForm1::Shape1MouseDown()
 {
-    const FormState before{{}, {}, {}, {}, {}, Shape1->brushColor()};
+    const FormState before{{}, {}, {}, {}, {}, ui->Shape1->brushColor()};
     ColorDialog1->setColor(before.swatch);
     if (!ColorDialog1->execute(this))
         return;
-    Shape1->setBrushColor(ColorDialog1->color());
+    ui->Shape1->setBrushColor(ColorDialog1->color());
     FormState after = before;
-    after.swatch = Shape1->brushColor();
+    after.swatch = ui->Shape1->brushColor();
     announcer->announce(spokenResult(before, after));
 }

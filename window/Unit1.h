@@ -3,9 +3,13 @@
 
 #pragma once
 
-#include "ui_Unit1.h"
-
 #include <QWidget>
+
+#include <memory>
+
+namespace Ui {
+class TForm1;
+}
 
 class Announcer;
 class TColorDialog;
@@ -15,11 +19,12 @@ struct FormState;
 // The main window. Its handlers run one command each: they copy the field
 // texts and the swatch colour into a FormState, run the command on it, and
 // write back what changed.
-class TForm1 : public QWidget, private Ui::TForm1 {
+class TForm1 : public QWidget {
     Q_OBJECT
 
 public:
     explicit TForm1(QWidget *parent = nullptr);
+    ~TForm1() override;
 
     static constexpr QPoint designedPosition{153, 447};
 
@@ -36,6 +41,9 @@ public slots:
     void Button8Click();
 
 private:
+    // The stored layout's controls. Only Unit1.cpp sees the uic header, so
+    // nothing else depends on where the build writes it.
+    std::unique_ptr<Ui::TForm1> ui;
     TColorDialog *ColorDialog1; // not a widget, so not in the .ui
     Announcer *announcer;       // tells a screen reader each command's result
 
