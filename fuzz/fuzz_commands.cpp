@@ -1,14 +1,16 @@
 // SPDX-FileCopyrightText: 2026 The Huevane developers
 // SPDX-License-Identifier: MIT
 
-// The nine commands on arbitrary window states. Input: a command byte, four
-// swatch bytes, then the five texts separated by 0x1F bytes.
+// The nine commands on arbitrary window states. Input: a command byte (its
+// entry in the command table, modulo the table's size), four swatch bytes,
+// then the five texts separated by 0x1F bytes.
 #include "Commands.h"
 #include "CommonEx.h"
 #include "NumberText.h"
 
 #include <cstdint>
 #include <cstdlib>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -56,7 +58,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
 {
     if (size < 5)
         return 0;
-    const unsigned command = data[0] % 9;
+    const Command &command = commands[data[0] % std::size(commands)];
     FormState s;
     s.swatch = std::uint32_t{data[1]} << 24 | std::uint32_t{data[2]} << 16 | std::uint32_t{data[3]} << 8 | data[4];
     std::vector<std::string> texts(1);
@@ -71,63 +73,48 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
 
     const FormState before = s;
     FormState others = s; // what must not change: everything but the target
-    switch (command) {
-    case 0:
-        hexToSwatch(s);
-        check(s.swatch == HexToInt(before.hex));
-        others.swatch = s.swatch;
-        break;
-    case 1:
-        hexToRgb(s);
-        for (const std::string *t : {&s.red, &s.green, &s.blue}) {
-            check(!t->empty() && t->size() <= 3 && t->find_first_not_of("0123456789") == std::string::npos);
-            check(std::stoi(*t) <= 255 && (t->size() == 1 || (*t)[0] != '0'));
-        }
-        others.red = s.red, others.green = s.green, others.blue = s.blue;
-        break;
-    case 2: {
-        rgbToHex(s);
-        const bool accepted = numbertext::StrToInt(before.red) && numbertext::StrToInt(before.green) && numbertext::StrToInt(before.blue);
-        check(accepted ? s.hex.size() == 6 && upperHex(s.hex) : s.hex == before.hex);
-        others.hex = s.hex;
-        break;
-    }
-    case 3:
-        hexToInteger(s);
-        check(numbertext::StrToInt(s.integer).has_value()); // its own output reads back
-        others.integer = s.integer;
-        break;
-    case 4: {
-        integerToHex(s);
-        const auto v = numbertext::StrToInt(before.integer);
-        check(v ? s.hex.size() >= 6 && s.hex.size() <= 8 && upperHex(s.hex) &&
-                      HexToInt(s.hex) == static_cast<std::uint32_t>(*v)
-                : s.hex == before.hex);
-        others.hex = s.hex;
-        break;
-    }
-    case 5:
-        swatchToHex(s);
-        check(HexToInt(s.hex) == s.swatch && upperHex(s.hex) && s.hex.size() >= 6);
-        others.hex = s.hex;
-        break;
-    default: {
-        void (*const rearrange[])(FormState &) = {rotateRight, rotateLeft, swapRedBlue};
-        rearrange[command - 6](s);
+    command.function(s);
+    if (command.rearrangesHex) {
         if (utf8Characters(before.hex) >= 0)
             check(utf8Characters(s.hex) == 6);
         check(s.hex.size() >= 6 && s.hex.size() <= 24);
         // on six valid characters, the inverse gives the text back
         if (utf8Characters(before.hex) == 6) {
             FormState back = s;
-            if (command == 6) rotateLeft(back);
-            if (command == 7) rotateRight(back);
-            if (command == 8) swapRedBlue(back);
+            const CommandFunction inverse = command.function == rotateRight  ? rotateLeft
+                                            : command.function == rotateLeft ? rotateRight
+                                                                             : command.function;
+            inverse(back);
             check(back.hex == before.hex);
         }
         others.hex = s.hex;
-        break;
-    }
+    } else if (command.function == hexToSwatch) {
+        check(s.swatch == HexToInt(before.hex));
+        others.swatch = s.swatch;
+    } else if (command.function == hexToRgb) {
+        for (const std::string *t : {&s.red, &s.green, &s.blue}) {
+            check(!t->empty() && t->size() <= 3 && t->find_first_not_of("0123456789") == std::string::npos);
+            check(std::stoi(*t) <= 255 && (t->size() == 1 || (*t)[0] != '0'));
+        }
+        others.red = s.red, others.green = s.green, others.blue = s.blue;
+    } else if (command.function == rgbToHex) {
+        const bool accepted = numbertext::StrToInt(before.red) && numbertext::StrToInt(before.green) && numbertext::StrToInt(before.blue);
+        check(accepted ? s.hex.size() == 6 && upperHex(s.hex) : s.hex == before.hex);
+        others.hex = s.hex;
+    } else if (command.function == hexToInteger) {
+        check(numbertext::StrToInt(s.integer).has_value()); // its own output reads back
+        others.integer = s.integer;
+    } else if (command.function == integerToHex) {
+        const auto v = numbertext::StrToInt(before.integer);
+        check(v ? s.hex.size() >= 6 && s.hex.size() <= 8 && upperHex(s.hex) &&
+                      HexToInt(s.hex) == static_cast<std::uint32_t>(*v)
+                : s.hex == before.hex);
+        others.hex = s.hex;
+    } else if (command.function == swatchToHex) {
+        check(HexToInt(s.hex) == s.swatch && upperHex(s.hex) && s.hex.size() >= 6);
+        others.hex = s.hex;
+    } else {
+        check(false); // a command in the table with no check here
     }
     check(s == others);
     return 0;

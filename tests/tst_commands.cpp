@@ -7,19 +7,28 @@
 #include <QTest>
 
 #include <functional>
-#include <map>
 
 Q_DECLARE_METATYPE(FormState)
 
 namespace {
 
-using Command = void (*)(FormState &);
+// The table's entry for `name`, or null.
+const Command *named(const QByteArray &name)
+{
+    for (const Command &c : commands)
+        if (name == c.name)
+            return &c;
+    return nullptr;
+}
 
-const std::map<QByteArray, Command> commands = {
-    {"hexToSwatch", hexToSwatch}, {"hexToRgb", hexToRgb},       {"rgbToHex", rgbToHex},
-    {"hexToInteger", hexToInteger}, {"integerToHex", integerToHex}, {"swatchToHex", swatchToHex},
-    {"rotateRight", rotateRight}, {"rotateLeft", rotateLeft},   {"swapRedBlue", swapRedBlue},
-};
+// The table's entry for `function`, or null.
+const Command *entryOf(CommandFunction function)
+{
+    for (const Command &c : commands)
+        if (c.function == function)
+            return &c;
+    return nullptr;
+}
 
 FormState withHex(std::string hex)
 {
@@ -177,8 +186,11 @@ void TestCommands::conversions()
     QFETCH(QByteArray, command);
     QFETCH(FormState, before);
     QFETCH(FormState, after);
+    const Command *c = named(command);
+    QVERIFY2(c, command + " is not in the table");
+    QVERIFY2(!c->rearrangesHex, command + " is a conversion, yet the table has it rearrange");
     FormState s = before;
-    commands.at(command)(s);
+    c->function(s);
     QVERIFY2(s == after, describe(s) + "\n   expected " + describe(after));
 }
 
@@ -221,9 +233,11 @@ void TestCommands::rearrangements()
     QFETCH(QByteArray, right);
     QFETCH(QByteArray, left);
     QFETCH(QByteArray, swap);
-    const std::tuple<Command, const char *, QByteArray> cases[] = {
+    const std::tuple<CommandFunction, const char *, QByteArray> cases[] = {
         {rotateRight, "rotate right", right}, {rotateLeft, "rotate left", left}, {swapRedBlue, "swap", swap}};
     for (const auto &[command, name, result] : cases) {
+        const Command *entry = entryOf(command);
+        QVERIFY2(entry && entry->rearrangesHex, QByteArray(name) + ": the table has it as a conversion");
         FormState s = withHex(hex.toStdString());
         s.integer = "42";
         s.swatch = 7;
@@ -247,7 +261,7 @@ void TestCommands::pairsPermuteSixCharacterTexts()
 {
     QFETCH(QByteArray, hex);
     const FormState start = withHex(hex.toStdString());
-    const std::pair<const char *, std::vector<Command>> identities[] = {
+    const std::pair<const char *, std::vector<CommandFunction>> identities[] = {
         {"three rotations right", {rotateRight, rotateRight, rotateRight}},
         {"three rotations left", {rotateLeft, rotateLeft, rotateLeft}},
         {"right then left", {rotateRight, rotateLeft}},
@@ -256,7 +270,7 @@ void TestCommands::pairsPermuteSixCharacterTexts()
     };
     for (const auto &[name, sequence] : identities) {
         FormState s = start;
-        for (Command c : sequence)
+        for (CommandFunction c : sequence)
             c(s);
         QVERIFY2(s == start, name);
     }
@@ -282,10 +296,11 @@ void TestCommands::badInputIsHandledInLinearTime()
     const std::string t = text.toStdString();
     QElapsedTimer timer;
     timer.start();
-    for (const auto &[name, command] : commands) {
+    for (const Command &command : commands) {
+        const char *name = command.name;
         FormState s{t, t, t, t, t, 0x12345678};
-        command(s);
-        if (name.startsWith("rotate") || name.startsWith("swap")) {
+        command.function(s);
+        if (command.rearrangesHex) {
             // six characters: at most 24 bytes, and what came in was whole
             QVERIFY2(s.hex.size() >= 6 && s.hex.size() <= 24, name);
             QVERIFY2(QByteArray::fromStdString(s.hex).isValidUtf8() ||

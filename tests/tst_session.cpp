@@ -24,7 +24,9 @@
 #include <QRandomGenerator>
 #include <QTest>
 
+#include <algorithm>
 #include <array>
+#include <vector>
 
 #ifdef Q_OS_WIN
 #include "SystemColourDialog.h"
@@ -32,9 +34,7 @@
 
 namespace {
 
-using Command = void (*)(FormState &);
-const Command commands[9] = {hexToSwatch, hexToRgb, rgbToHex, hexToInteger, integerToHex,
-                             swatchToHex, rotateRight, rotateLeft, swapRedBlue};
+constexpr int commandCount = static_cast<int>(std::size(commands));
 
 qsizetype characters(const QString &s)
 {
@@ -59,7 +59,7 @@ class TestSession : public FormTest {
 
     QRandomGenerator rng;
     TEdit *edits[5] = {}; // Edit1, Edit5, Edit2, Edit3, Edit4: FormState's order
-    TButton *buttons[9] = {};
+    TButton *buttons[commandCount] = {}; // ButtonN runs the table's command N
     TShape *swatch = nullptr;
 
     int below(int n) { return static_cast<int>(rng.bounded(static_cast<quint32>(n))); }
@@ -78,8 +78,48 @@ class TestSession : public FormTest {
                    QString &what);
 
 private slots:
+    void eachButtonRunsItsCommand_data();
+    void eachButtonRunsItsCommand();
     void randomSession();
 };
+
+void TestSession::eachButtonRunsItsCommand_data()
+{
+    QTest::addColumn<int>("index");
+    for (int i = 0; i < commandCount; ++i)
+        QTest::newRow(qPrintable(QString("Button%1 runs %2").arg(i + 1).arg(commands[i].name))) << i;
+}
+
+// From a state where each command gives a result of its own, so a button
+// bound to another command shows.
+void TestSession::eachButtonRunsItsCommand()
+{
+    QFETCH(int, index);
+    const FormState start{"123456", "255", "1", "2", "3", 0xABCDEF};
+    std::vector<FormState> results;
+    for (const Command &c : commands) {
+        FormState s = start;
+        c.function(s);
+        QVERIFY2(s != start, c.name);
+        results.push_back(s);
+    }
+    QCOMPARE(std::count(results.begin(), results.end(), results[std::size_t(index)]), 1);
+
+    const char *editNames[] = {"Edit1", "Edit5", "Edit2", "Edit3", "Edit4"};
+    const std::string *texts[] = {&start.hex, &start.integer, &start.red, &start.green, &start.blue};
+    for (int i = 0; i < 5; ++i)
+        child<TEdit>(editNames[i])->setText(QString::fromStdString(*texts[i]));
+    child<TShape>("Shape1")->setBrushColor(start.swatch);
+    auto *button = child<TButton>(qPrintable(QString("Button%1").arg(index + 1)));
+    QVERIFY(button);
+    QTest::mouseClick(button, Qt::LeftButton, {}, button->rect().center());
+
+    const auto text = [this](const char *name) { return child<TEdit>(name)->text().toStdString(); };
+    const FormState now{text("Edit1"), text("Edit5"), text("Edit2"), text("Edit3"), text("Edit4"),
+                        child<TShape>("Shape1")->brushColor()};
+    QVERIFY2(now == results[std::size_t(index)],
+             qPrintable("got      " + describe(now) + "\n  expected " + describe(results[std::size_t(index)])));
+}
 
 QString TestSession::randomText(int maxLength)
 {
@@ -228,14 +268,14 @@ QString TestSession::act(QString &what)
         return {};
     }
     if (roll < 95) {
-        const int b = below(9);
+        const int b = below(commandCount);
         what = QString("click %1 on ").arg(buttons[b]->objectName()) + describe(before);
         FormState expected = before;
-        commands[b](expected);
+        commands[b].function(expected);
         QTest::mouseClick(buttons[b], Qt::LeftButton, {}, buttons[b]->rect().center());
         if (state() != expected)
             return "got      " + describe(state()) + "\n  expected " + describe(expected);
-        if (b >= 6 && characters(edits[0]->text()) != 6)
+        if (commands[b].rearrangesHex && characters(edits[0]->text()) != 6)
             return QStringLiteral("rearranged hex text is not six characters");
         return {};
     }
@@ -256,7 +296,7 @@ void TestSession::randomSession()
     const char *editNames[] = {"Edit1", "Edit5", "Edit2", "Edit3", "Edit4"};
     for (int i = 0; i < 5; ++i)
         edits[i] = child<TEdit>(editNames[i]);
-    for (int i = 0; i < 9; ++i)
+    for (int i = 0; i < commandCount; ++i)
         buttons[i] = form->findChild<TButton *>(QString("Button%1").arg(i + 1));
     swatch = child<TShape>("Shape1");
 

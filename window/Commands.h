@@ -41,3 +41,25 @@ void swatchToHex(FormState &s);   // hex = the swatch colour's 32 bits
 void rotateRight(FormState &s);   // last two, first four
 void rotateLeft(FormState &s);    // last four, first two
 void swapRedBlue(FormState &s);   // last two, third and fourth, first two
+
+// The nine commands in the window's button order (Button1 to Button9): each
+// with its function's name, the function, and whether it rearranges the hex
+// text (the pair commands: what they write is the hex text's own characters,
+// six of them, where the conversions write digits). The tests and the fuzz
+// target run the commands from this table; the window binds each button to
+// its command itself.
+using CommandFunction = void (*)(FormState &);
+
+struct Command {
+    const char *name;
+    CommandFunction function;
+    bool rearrangesHex;
+};
+
+inline constexpr Command commands[] = {
+    {"hexToSwatch", hexToSwatch, false},   {"hexToRgb", hexToRgb, false},
+    {"rgbToHex", rgbToHex, false},         {"hexToInteger", hexToInteger, false},
+    {"integerToHex", integerToHex, false}, {"swatchToHex", swatchToHex, false},
+    {"rotateRight", rotateRight, true},    {"rotateLeft", rotateLeft, true},
+    {"swapRedBlue", swapRedBlue, true},
+};
