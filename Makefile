@@ -37,7 +37,7 @@ WIN_BUILD ?= build-win
 WIN_TESTS := $(if $(CI),yes,$(shell command -v x86_64-w64-mingw32-g++-posix >/dev/null && \
 	{ command -v wine64 || test -x /usr/lib/wine/wine64; } >/dev/null && command -v makensis >/dev/null && echo yes))
 
-.PHONY: setup build run test test-sanitize test-fuzz bench deb win test-win clean
+.PHONY: setup build run test test-sanitize test-fuzz bench deb win test-win clean FORCE
 
 setup:
 	@bash scripts/setup.sh
@@ -46,10 +46,27 @@ setup:
 # build folder configured without that (by hand) is told so again.
 ALL_TESTS := -DHUEVANE_REQUIRE_ALL_TESTS=ON
 
-$(BUILD)/CMakeCache.txt: | setup
-	cmake -S . -B $(BUILD) $(CMAKE_FLAGS) $(ALL_TESTS)
+# $(call configured,<folder>,<flags>) makes the rule for <folder>/configure-flags,
+# a stamp holding the flags the folder was last configured with. It is out of
+# date, and cmake runs, when the folder has no cache or other flags are
+# asked for (make build CMAKE_FLAGS=...); else nothing runs, so an unchanged
+# make run costs no configure. cmake itself keeps what the flags leave unset.
+quote = '$(subst ','\'',$(1))'
+same = $(if $(subst x$(strip $(1)),,x$(strip $(2)))$(subst x$(strip $(2)),,x$(strip $(1))),,yes)
+define configured
+$(1)/configure-flags: $(if $(and $(wildcard $(1)/CMakeCache.txt),$(wildcard $(1)/configure-flags),$(call same,$(file <$(1)/configure-flags),$(2))),,FORCE) | setup
+	cmake -S . -B $(1) $(2)
+	printf '%s\n' $(call quote,$(strip $(2))) >$$@
+endef
+SANITIZE_FLAGS = $(CMAKE_FLAGS) $(ALL_TESTS) -DHUEVANE_SANITIZE=ON
+FUZZ_FLAGS = -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ -DHUEVANE_FUZZ=ON -DBUILD_TESTING=OFF
+$(eval $(call configured,$(BUILD),$(CMAKE_FLAGS) $(ALL_TESTS)))
+$(eval $(call configured,build-sanitize,$(SANITIZE_FLAGS)))
+$(eval $(call configured,build-fuzz,$(FUZZ_FLAGS)))
 
-build: setup $(BUILD)/CMakeCache.txt
+FORCE:
+
+build: setup $(BUILD)/configure-flags
 	grep -q '^HUEVANE_REQUIRE_ALL_TESTS:BOOL=ON$$' $(BUILD)/CMakeCache.txt || cmake -S . -B $(BUILD) $(ALL_TESTS)
 	cmake --build $(BUILD) -j $(JOBS)
 
@@ -66,21 +83,20 @@ ifneq ($(WIN_TESTS),)
 endif
 
 # Every test again, with the program's code under ASan, UBSan and LSan.
-test-sanitize: setup
-	cmake -S . -B build-sanitize $(CMAKE_FLAGS) $(ALL_TESTS) -DHUEVANE_SANITIZE=ON
+test-sanitize: setup build-sanitize/configure-flags
 	cmake --build build-sanitize -j $(JOBS)
 	cd build-sanitize && $(SANITIZER_ENV) $(CTEST) $(SANITIZE_FILTER)
 
-# Each fuzz target for FUZZ_SECONDS, from the seed corpus in fuzz/corpus.
-test-fuzz: setup
-	cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
-		-DHUEVANE_FUZZ=ON -DBUILD_TESTING=OFF
-	cmake --build build-fuzz -j $(JOBS) --target fuzz_hextoint fuzz_strtoint fuzz_commands
-	for t in hextoint strtoint commands; do \
+# Each fuzz target for FUZZ_SECONDS, from its seed corpus in fuzz/corpus/<name>
+# where it has one. The targets are the ones fuzz/CMakeLists.txt names: it
+# builds them all as `fuzz` and lists their names in build-fuzz/fuzz/targets.
+test-fuzz: setup build-fuzz/configure-flags
+	cmake --build build-fuzz -j $(JOBS) --target fuzz
+	for t in $$(cat build-fuzz/fuzz/targets); do \
 		mkdir -p build-fuzz/corpus/$$t; \
 		echo "fuzz_$$t for $(FUZZ_SECONDS) s"; \
 		build-fuzz/fuzz/fuzz_$$t -max_total_time=$(FUZZ_SECONDS) -timeout=10 \
-			build-fuzz/corpus/$$t fuzz/corpus/$$t >build-fuzz/$$t.log 2>&1 \
+			build-fuzz/corpus/$$t $$(ls -d fuzz/corpus/$$t 2>/dev/null) >build-fuzz/$$t.log 2>&1 \
 			|| { cat build-fuzz/$$t.log; exit 1; }; \
 		tail -n 1 build-fuzz/$$t.log; \
 	done
