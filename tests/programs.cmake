@@ -1,0 +1,32 @@
+# SPDX-FileCopyrightText: 2026 The Huevane developers
+# SPDX-License-Identifier: MIT
+
+# The Qt Test programs, one per file, for the Linux and the Windows build
+# alike: each build defines huevane_test (tests/CMakeLists.txt, runs in a
+# sealed session; windows/CMakeLists.txt, runs under Wine) and includes this.
+# What a build adds to one of them (another platform, another language, a
+# peer to drag from) stays in that build's file.
+set(tests ${CMAKE_CURRENT_LIST_DIR})
+set(form_test ${tests}/FormTest.h ${tests}/ModalDialog.h)
+
+# Which language the window speaks, from the session's list.
+huevane_test(tst_language LIBS huevane_language LABELS unit TIMEOUT 60)
+
+# Plain C++: the routines and commands, no window.
+huevane_test(tst_hextoint LIBS huevane_utility LABELS unit TIMEOUT 60)
+huevane_test(tst_numbertext LIBS huevane_numbertext LABELS unit TIMEOUT 60)
+huevane_test(tst_commands LIBS huevane_commands LABELS unit TIMEOUT 120)
+huevane_test(tst_platformchoice LIBS huevane_platformchoice LABELS unit TIMEOUT 60)
+huevane_test(tst_windowfit LIBS huevane_windowfit LABELS unit TIMEOUT 60)
+
+# The real window and dialog, driven in the program.
+huevane_test(tst_window SOURCES ${form_test} LIBS huevane_form huevane_language LABELS offscreen TIMEOUT 120 OFFSCREEN)
+huevane_test(tst_application SOURCES ${form_test} LIBS huevane_form LABELS offscreen TIMEOUT 60 OFFSCREEN)
+huevane_test(tst_swatch SOURCES ${form_test} LIBS huevane_form LABELS offscreen TIMEOUT 120 OFFSCREEN)
+# The swatch's accessible interface, in the program.
+huevane_test(tst_accessible SOURCES ${form_test} LIBS huevane_form LABELS offscreen TIMEOUT 120 OFFSCREEN)
+# ten thousand random actions, longer under the sanitizers
+huevane_test(tst_session SOURCES ${form_test} LIBS huevane_form LABELS offscreen TIMEOUT 1800 OFFSCREEN)
+# The colour dialog.
+huevane_test(tst_colordialog SOURCES ${tests}/ModalDialog.h LIBS huevane_colordialog huevane_language
+    LABELS offscreen TIMEOUT 300 OFFSCREEN)
