@@ -16,7 +16,6 @@ class ColourPreview : public QWidget {
 public:
     ColourPreview(const QColor &initial, QWidget *parent);
     void setColour(const QColor &colour);
-    QColor colour() const { return m_colour; }
 
 signals:
     void dropped(QColor colour);

@@ -21,8 +21,8 @@ public:
     static QString titleFor(const QString &programPath);
     QString title() const { return m_title; }
 
+private:
     void showException(const QString &message);
 
-private:
     QString m_title;
 };

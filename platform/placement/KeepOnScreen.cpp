@@ -21,10 +21,8 @@
 #include <memory>
 #include <optional>
 
-#if QT_CONFIG(xcb)
 #include <poll.h>
 #include <xcb/xcb.h>
-#endif
 
 namespace {
 
@@ -48,8 +46,6 @@ struct Scale {
             .adjusted(0, 0, -1, -1);
     }
 };
-
-#if QT_CONFIG(xcb)
 
 template <typename T>
 using Reply = std::unique_ptr<T, decltype(&std::free)>;
@@ -188,13 +184,6 @@ std::optional<QRect> frameOnScreen(QWidget *window)
     return QRect(at->dst_x, at->dst_y, size->width, size->height).marginsAdded(
         frameExtents(c, id, atom(c, "_NET_FRAME_EXTENTS")).value_or(QMargins()));
 }
-
-#else
-
-std::optional<QMargins> frameBeforeMapping(QWidget *) { return {}; }
-std::optional<QRect> frameOnScreen(QWidget *) { return {}; }
-
-#endif
 
 // The screen at a place, or the one nearest to it.
 QScreen *screenAt(QPoint place)
