@@ -29,9 +29,9 @@ protected:
 
     // Presses the swatch with `button` at `at` and runs `act` on the dialog
     // it opens; `act` should close it. Returns whether the dialog opened.
-    bool pick(Qt::MouseButton button, const std::function<void(ColourDialogWindow *)> &act, QPoint at = {20, 30})
+    bool pick(Qt::MouseButton button, const std::function<void(colordialog::ColourDialogWindow *)> &act, QPoint at = {20, 30})
     {
-        const WhenModalDialogOpens<ColourDialogWindow> dialog(this, act);
+        const WhenModalDialogOpens<colordialog::ColourDialogWindow> dialog(this, act);
         // A press alone, no release: the dialog opens at the press.
         QTest::mousePress(child<TShape>("Shape1"), button, {}, at);
         return dialog.opened();

@@ -22,6 +22,8 @@
 #include <QTest>
 #include <QTimer>
 
+using colordialog::ColourDialogWindow;
+
 namespace {
 
 // The announcements the window makes, as a screen reader is told of them: a

@@ -25,6 +25,8 @@
 #include <functional>
 #include <memory>
 
+using colordialog::ColourDialogWindow;
+
 // The screen picker of a Wayland session, through the real xdg-desktop-portal
 // and a test back end of ours (portal/backend.py), on the session bus that
 // tests/lib/session.sh gives the test; the window is on an X server (XWayland's

@@ -32,6 +32,8 @@
 #include "SystemColourDialog.h"
 #endif
 
+using colordialog::ColourDialogWindow;
+
 namespace {
 
 constexpr int commandCount = static_cast<int>(std::size(commands));

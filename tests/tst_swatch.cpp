@@ -28,6 +28,7 @@
 #endif
 
 using colordialog::ColourGrid;
+using colordialog::ColourDialogWindow;
 
 namespace {
 

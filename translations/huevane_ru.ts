@@ -15,127 +15,6 @@
     </message>
 </context>
 <context>
-    <name>ColourDialogWindow</name>
-    <message>
-        <source>Colour</source>
-        <translation>Цвет</translation>
-    </message>
-    <message>
-        <source>Basic colours</source>
-        <translation>Основные цвета</translation>
-    </message>
-    <message>
-        <source>Custom colours</source>
-        <translation>Пользовательские цвета</translation>
-    </message>
-    <message>
-        <source>&amp;Basic colours</source>
-        <extracomment>The &amp; marks the Alt key letter: each letter once in the whole dialog, OK and Cancel included</extracomment>
-        <translation>Основные &amp;цвета</translation>
-    </message>
-    <message>
-        <source>Custo&amp;m colours</source>
-        <translation>&amp;Пользовательские цвета</translation>
-    </message>
-    <message>
-        <source>&amp;Add to Custom Colours</source>
-        <translation>&amp;Добавить к пользовательским цветам</translation>
-    </message>
-    <message>
-        <source>Hue</source>
-        <translation>Тон</translation>
-    </message>
-    <message>
-        <source>Saturation</source>
-        <translation>Насыщенность</translation>
-    </message>
-    <message>
-        <source>Value</source>
-        <extracomment>Value as in hue, saturation, value: the colour&apos;s brightness</extracomment>
-        <translation>Яркость</translation>
-    </message>
-    <message>
-        <source>Red</source>
-        <translation>Красный</translation>
-    </message>
-    <message>
-        <source>Green</source>
-        <translation>Зелёный</translation>
-    </message>
-    <message>
-        <source>Blue</source>
-        <translation>Синий</translation>
-    </message>
-    <message>
-        <source>HTML</source>
-        <translation>HTML</translation>
-    </message>
-    <message>
-        <source>&amp;Pick Screen Colour</source>
-        <translation>&amp;Выбрать цвет с экрана</translation>
-    </message>
-    <message>
-        <source>&amp;Hue:</source>
-        <translation>&amp;Тон:</translation>
-    </message>
-    <message>
-        <source>&amp;Sat:</source>
-        <extracomment>Short for saturation, as in Qt&apos;s colour dialog</extracomment>
-        <translation>&amp;Нас:</translation>
-    </message>
-    <message>
-        <source>&amp;Val:</source>
-        <extracomment>Short for value, the colour&apos;s brightness, as in Qt&apos;s colour dialog</extracomment>
-        <translation>&amp;Ярк:</translation>
-    </message>
-    <message>
-        <source>&amp;Red:</source>
-        <translation>&amp;Красный:</translation>
-    </message>
-    <message>
-        <source>&amp;Green:</source>
-        <translation>&amp;Зелёный:</translation>
-    </message>
-    <message>
-        <source>Bl&amp;ue:</source>
-        <translation>С&amp;иний:</translation>
-    </message>
-    <message>
-        <source>H&amp;TML:</source>
-        <translation>&amp;HTML:</translation>
-    </message>
-    <message>
-        <source>&amp;OK</source>
-        <translation>&amp;ОК</translation>
-    </message>
-    <message>
-        <source>&amp;Cancel</source>
-        <translation>От&amp;мена</translation>
-    </message>
-    <message>
-        <source>Cursor at %1, %2
-Press Esc to cancel</source>
-        <extracomment>Shown while a screen pick follows the pointer: its screen position in pixels</extracomment>
-        <translation>Указатель: %1, %2
-Нажмите Esc для отмены</translation>
-    </message>
-    <message>
-        <source>Saturation:</source>
-        <extracomment>what a screen reader says for the caption &quot;Sat:&quot;</extracomment>
-        <translation>Насыщенность:</translation>
-    </message>
-    <message>
-        <source>Value:</source>
-        <extracomment>what a screen reader says for the caption &quot;Val:&quot;</extracomment>
-        <translation>Яркость:</translation>
-    </message>
-    <message>
-        <source>Chosen colour</source>
-        <extracomment>what a screen reader calls the place a newly chosen colour is told in</extracomment>
-        <translation>Выбранный цвет</translation>
-    </message>
-</context>
-<context>
     <name>TApplication</name>
     <message>
         <source>An unexpected error occurred.</source>
@@ -272,6 +151,127 @@ Press Esc to cancel</source>
     </message>
 </context>
 <context>
+    <name>colordialog::ColourDialogWindow</name>
+    <message>
+        <source>Colour</source>
+        <translation>Цвет</translation>
+    </message>
+    <message>
+        <source>Basic colours</source>
+        <translation>Основные цвета</translation>
+    </message>
+    <message>
+        <source>Custom colours</source>
+        <translation>Пользовательские цвета</translation>
+    </message>
+    <message>
+        <source>&amp;Basic colours</source>
+        <extracomment>The &amp; marks the Alt key letter: each letter once in the whole dialog, OK and Cancel included</extracomment>
+        <translation>Основные &amp;цвета</translation>
+    </message>
+    <message>
+        <source>Custo&amp;m colours</source>
+        <translation>&amp;Пользовательские цвета</translation>
+    </message>
+    <message>
+        <source>&amp;Add to Custom Colours</source>
+        <translation>&amp;Добавить к пользовательским цветам</translation>
+    </message>
+    <message>
+        <source>Hue</source>
+        <translation>Тон</translation>
+    </message>
+    <message>
+        <source>Saturation</source>
+        <translation>Насыщенность</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <extracomment>Value as in hue, saturation, value: the colour&apos;s brightness</extracomment>
+        <translation>Яркость</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>Красный</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>Зелёный</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Синий</translation>
+    </message>
+    <message>
+        <source>HTML</source>
+        <translation>HTML</translation>
+    </message>
+    <message>
+        <source>&amp;Pick Screen Colour</source>
+        <translation>&amp;Выбрать цвет с экрана</translation>
+    </message>
+    <message>
+        <source>&amp;Hue:</source>
+        <translation>&amp;Тон:</translation>
+    </message>
+    <message>
+        <source>&amp;Sat:</source>
+        <extracomment>Short for saturation, as in Qt&apos;s colour dialog</extracomment>
+        <translation>&amp;Нас:</translation>
+    </message>
+    <message>
+        <source>&amp;Val:</source>
+        <extracomment>Short for value, the colour&apos;s brightness, as in Qt&apos;s colour dialog</extracomment>
+        <translation>&amp;Ярк:</translation>
+    </message>
+    <message>
+        <source>&amp;Red:</source>
+        <translation>&amp;Красный:</translation>
+    </message>
+    <message>
+        <source>&amp;Green:</source>
+        <translation>&amp;Зелёный:</translation>
+    </message>
+    <message>
+        <source>Bl&amp;ue:</source>
+        <translation>С&amp;иний:</translation>
+    </message>
+    <message>
+        <source>H&amp;TML:</source>
+        <translation>&amp;HTML:</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;ОК</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>От&amp;мена</translation>
+    </message>
+    <message>
+        <source>Cursor at %1, %2
+Press Esc to cancel</source>
+        <extracomment>Shown while a screen pick follows the pointer: its screen position in pixels</extracomment>
+        <translation>Указатель: %1, %2
+Нажмите Esc для отмены</translation>
+    </message>
+    <message>
+        <source>Saturation:</source>
+        <extracomment>what a screen reader says for the caption &quot;Sat:&quot;</extracomment>
+        <translation>Насыщенность:</translation>
+    </message>
+    <message>
+        <source>Value:</source>
+        <extracomment>what a screen reader says for the caption &quot;Val:&quot;</extracomment>
+        <translation>Яркость:</translation>
+    </message>
+    <message>
+        <source>Chosen colour</source>
+        <extracomment>what a screen reader calls the place a newly chosen colour is told in</extracomment>
+        <translation>Выбранный цвет</translation>
+    </message>
+</context>
+<context>
     <name>colordialog::ColourGrid</name>
     <message>
         <source>Empty</source>
@@ -292,6 +292,13 @@ Press Esc to cancel</source>
     </message>
 </context>
 <context>
+    <name>colordialog::GrabScreenColourPicker</name>
+    <message>
+        <source>Click anywhere on the screen to take its colour; Escape to abort</source>
+        <translation>Щёлкните в любом месте экрана, чтобы взять его цвет; Esc — отмена</translation>
+    </message>
+</context>
+<context>
     <name>colordialog::HueSaturationField</name>
     <message>
         <source>Hue %1, saturation %2</source>
@@ -300,6 +307,13 @@ Press Esc to cancel</source>
     <message>
         <source>Hue and saturation</source>
         <translation>Тон и насыщенность</translation>
+    </message>
+</context>
+<context>
+    <name>colordialog::NoScreenColourPicker</name>
+    <message>
+        <source>This desktop does not let programs read the screen</source>
+        <translation>Этот рабочий стол не даёт программам читать изображение экрана</translation>
     </message>
 </context>
 <context>
@@ -338,17 +352,6 @@ Press Esc to cancel</source>
     <message>
         <source>Value strip</source>
         <translation>Шкала яркости</translation>
-    </message>
-</context>
-<context>
-    <name>colordialog::X11ScreenColourPicker</name>
-    <message>
-        <source>This desktop does not let programs read the screen</source>
-        <translation>Этот рабочий стол не даёт программам читать изображение экрана</translation>
-    </message>
-    <message>
-        <source>Click anywhere on the screen to take its colour; Escape to abort</source>
-        <translation>Щёлкните в любом месте экрана, чтобы взять его цвет; Esc — отмена</translation>
     </message>
 </context>
 </TS>

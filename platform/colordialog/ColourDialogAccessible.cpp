@@ -188,7 +188,7 @@ QAccessibleInterface *factory(const QString &className, QObject *object)
 
 } // namespace
 
-void installAccessibility()
+void installDialogWidgetAccessibility()
 {
     static const bool installed = (QAccessible::installFactory(factory), true);
     (void)installed;

@@ -9,6 +9,6 @@ namespace colordialog {
 // grid a list of cells named by their colour, the hue and saturation field
 // and the value strip sliders with a value, the preview a picture of the
 // new colour. Safe to call more than once.
-void installAccessibility();
+void installDialogWidgetAccessibility();
 
 } // namespace colordialog

@@ -4,7 +4,7 @@
 #include "ColourDialogWindow.h"
 
 #include "Announcer.h"
-#include "ColourDrag.h"
+#include "HtmlColour.h"
 #include "ColourGrid.h"
 #include "ColourPreview.h"
 #include "HueSaturationField.h"
@@ -27,7 +27,7 @@
 #include <algorithm>
 #include <array>
 
-using namespace colordialog;
+namespace colordialog {
 
 namespace {
 
@@ -353,7 +353,7 @@ void ColourDialogWindow::changeEvent(QEvent *event)
     QDialog::changeEvent(event);
 }
 
-ColourDialogWindow::CustomColors ColourDialogWindow::customColors() const
+CustomColors ColourDialogWindow::customColors() const
 {
     CustomColors out;
     std::copy(m_custom->cells().begin(), m_custom->cells().end(), out.begin());
@@ -409,3 +409,5 @@ void ColourDialogWindow::screenPickFinished()
     if (m_focusBeforePick)
         m_focusBeforePick->setFocus();
 }
+
+} // namespace colordialog

@@ -19,12 +19,12 @@ class QPushButton;
 class QSpinBox;
 
 namespace colordialog {
+
 class ColourGrid;
 class ColourPreview;
 class HueSaturationField;
 class ScreenColourPicker;
 class ValueStrip;
-} // namespace colordialog
 
 // The colour dialog's window: a hue and saturation field with a value strip,
 // HSV, RGB and HTML entry, basic colours, sixteen custom colours and a screen
@@ -38,8 +38,6 @@ class ValueStrip;
 class ColourDialogWindow : public QDialog {
     Q_OBJECT
 public:
-    using CustomColors = colordialog::CustomColors;
-
     ColourDialogWindow(const QColor &initial, const CustomColors &custom, QWidget *parent);
     ~ColourDialogWindow() override;
 
@@ -47,7 +45,7 @@ public:
     void setCurrentColor(const QColor &colour);
     CustomColors customColors() const;
 
-    colordialog::ScreenColourPicker *screenPicker() const { return m_screenPicker; }
+    ScreenColourPicker *screenPicker() const { return m_screenPicker; }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -71,11 +69,11 @@ private:
     int m_nextCustom = 0;
     bool m_updating = false;
 
-    colordialog::ColourGrid *m_basic;
-    colordialog::ColourGrid *m_custom;
-    colordialog::HueSaturationField *m_field;
-    colordialog::ValueStrip *m_value;
-    colordialog::ColourPreview *m_preview;
+    ColourGrid *m_basic;
+    ColourGrid *m_custom;
+    HueSaturationField *m_field;
+    ValueStrip *m_value;
+    ColourPreview *m_preview;
     QSpinBox *m_hue, *m_sat, *m_val, *m_red, *m_green, *m_blue;
     QLineEdit *m_html;
     QPushButton *m_pickScreen;
@@ -87,8 +85,10 @@ private:
     QTimer m_settling;
     QColor m_announced;
 
-    colordialog::ScreenColourPicker *m_screenPicker;
+    ScreenColourPicker *m_screenPicker;
     QColor m_beforePick;
     std::vector<QPointer<QWidget>> m_greyedForPick;
     QPointer<QWidget> m_focusBeforePick;
 };
+
+} // namespace colordialog

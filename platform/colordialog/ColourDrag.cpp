@@ -3,6 +3,8 @@
 
 #include "ColourDrag.h"
 
+#include "HtmlColour.h"
+
 #include <QDrag>
 #include <QMimeData>
 #include <QPainter>
@@ -13,16 +15,6 @@
 #include <cstring>
 
 namespace colordialog {
-
-QColor parseHtmlColour(QString text)
-{
-    static const QRegularExpression form(QStringLiteral("^#?([0-9A-Fa-f]{3}|[0-9A-Fa-f]{6})$"));
-    text = text.trimmed();
-    const QRegularExpressionMatch m = form.match(text);
-    if (!m.hasMatch())
-        return {};
-    return QColor::fromString(QLatin1Char('#') + m.captured(1));
-}
 
 namespace {
 

@@ -4,16 +4,11 @@
 #pragma once
 
 #include <QColor>
-#include <QString>
 
 class QMimeData;
 class QWidget;
 
 namespace colordialog {
-
-// A colour as the HTML field takes it: "#RRGGBB", "RRGGBB", "#RGB" or "RGB",
-// any case, spaces and line ends around it ignored. Invalid otherwise.
-QColor parseHtmlColour(QString text);
 
 // The colour a drop carries, as application/x-color (what Qt and KDE send)
 // or as text in the HTML field's forms; invalid if none.

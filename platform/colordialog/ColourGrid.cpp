@@ -25,7 +25,7 @@ constexpr int cellWidth = 24, cellHeight = 20, cellGap = 4;
 ColourGrid::ColourGrid(int rows, int columns, std::vector<std::uint32_t> cells, QWidget *parent)
     : QWidget(parent), m_rows(rows), m_columns(columns), m_cells(std::move(cells))
 {
-    installAccessibility();
+    installDialogWidgetAccessibility();
     setFocusPolicy(Qt::StrongFocus);
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
 }

@@ -18,7 +18,7 @@ namespace colordialog {
 ColourPreview::ColourPreview(const QColor &initial, QWidget *parent)
     : QWidget(parent), m_initial(initial), m_colour(initial)
 {
-    installAccessibility();
+    installDialogWidgetAccessibility();
     setMinimumSize(60, 44);
     setAcceptDrops(true);
     setAccessibleName(tr("New colour"));

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Huevane developers
 // SPDX-License-Identifier: MIT
 
-#include "X11ScreenColourPicker.h"
+#include "GrabScreenColourPicker.h"
 
 #include <QCursor>
 #include <QGuiApplication>
@@ -13,34 +13,22 @@
 
 namespace colordialog {
 
-X11ScreenColourPicker::X11ScreenColourPicker(QWidget *host)
+GrabScreenColourPicker::GrabScreenColourPicker(QWidget *host)
     : ScreenColourPicker(host), m_host(host), m_timer(new QTimer(this))
 {
     // The pointer may move over windows that send us no events.
     m_timer->setInterval(30);
-    connect(m_timer, &QTimer::timeout, this, &X11ScreenColourPicker::follow);
+    connect(m_timer, &QTimer::timeout, this, &GrabScreenColourPicker::follow);
 }
 
-bool X11ScreenColourPicker::available() const
-{
-    const QString platform = QGuiApplication::platformName();
-    return platform == QLatin1String("xcb") || platform == QLatin1String("windows") ||
-           platform == QLatin1String("cocoa");
-}
-
-QString X11ScreenColourPicker::unavailableReason() const
-{
-    return tr("This desktop does not let programs read the screen");
-}
-
-QString X11ScreenColourPicker::usage() const
+QString GrabScreenColourPicker::usage() const
 {
     return tr("Click anywhere on the screen to take its colour; Escape to abort");
 }
 
-void X11ScreenColourPicker::start()
+void GrabScreenColourPicker::start()
 {
-    if (m_active || !available())
+    if (m_active)
         return;
     m_active = true;
     m_host->installEventFilter(this);
@@ -50,7 +38,7 @@ void X11ScreenColourPicker::start()
     follow();
 }
 
-QColor X11ScreenColourPicker::colourAt(QPoint at) const
+QColor GrabScreenColourPicker::colourAt(QPoint at) const
 {
     QScreen *screen = QGuiApplication::screenAt(at);
     if (!screen)
@@ -60,7 +48,7 @@ QColor X11ScreenColourPicker::colourAt(QPoint at) const
     return pixel.isNull() ? QColor() : pixel.pixelColor(0, 0);
 }
 
-void X11ScreenColourPicker::follow()
+void GrabScreenColourPicker::follow()
 {
     const QPoint at = QCursor::pos();
     const QColor colour = colourAt(at);
@@ -68,7 +56,7 @@ void X11ScreenColourPicker::follow()
         emit tracking(at, colour);
 }
 
-void X11ScreenColourPicker::end(bool keep)
+void GrabScreenColourPicker::end(bool keep)
 {
     const QPoint at = QCursor::pos();
     m_timer->stop();
@@ -84,7 +72,7 @@ void X11ScreenColourPicker::end(bool keep)
     emit finished();
 }
 
-bool X11ScreenColourPicker::eventFilter(QObject *watched, QEvent *event)
+bool GrabScreenColourPicker::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched != m_host || !m_active)
         return false;

@@ -9,16 +9,17 @@ class QTimer;
 
 namespace colordialog {
 
-// Reads the screen's pixels itself, as an X11 desktop lets a program do:
-// while picking, the host window holds the pointer and keyboard, the colour
-// under the pointer follows it, a click or Enter keeps it, Escape cancels.
-class X11ScreenColourPicker : public ScreenColourPicker {
+// Reads the pixel under the pointer itself, through Qt's screen grab, which
+// an X11 desktop allows any program: while picking, the host window holds
+// the pointer and keyboard, the colour under the pointer follows it, a click
+// or Enter keeps it, Escape cancels.
+class GrabScreenColourPicker : public ScreenColourPicker {
     Q_OBJECT
 public:
-    explicit X11ScreenColourPicker(QWidget *host);
+    explicit GrabScreenColourPicker(QWidget *host);
 
-    bool available() const override;
-    QString unavailableReason() const override;
+    bool available() const override { return true; }
+    QString unavailableReason() const override { return {}; }
     QString usage() const override;
     bool isActive() const override { return m_active; }
     void start() override;

@@ -17,7 +17,7 @@ namespace colordialog {
 
 HueSaturationField::HueSaturationField(QWidget *parent) : QWidget(parent)
 {
-    installAccessibility();
+    installDialogWidgetAccessibility();
     setFocusPolicy(Qt::StrongFocus);
     setMinimumSize(HueSaturationField::sizeHint());
     setAccessibleName(tr("Hue and saturation"));

@@ -69,15 +69,17 @@ QColor portalColour(const QVariant &value)
     return QColor(toByte(r), toByte(g), toByte(b));
 }
 
-} // namespace
-
-bool PortalScreenColourPicker::needed()
+// The portal's name for the window a pick belongs to: "x11:<window id>"
+// under X11; "" (no parent) under native Wayland, where Qt 6.4 offers no
+// exported xdg-foreign handle.
+QString parentWindow(const QWidget *window)
 {
-    const QString platform = QGuiApplication::platformName();
-    // An empty variable is one that is not set, as Qt reads it.
-    return qgetenv("XDG_SESSION_TYPE") == "wayland" || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") ||
-           platform != QLatin1String("xcb");
+    if (!window || QGuiApplication::platformName() != QLatin1String("xcb"))
+        return {};
+    return QStringLiteral("x11:") + QString::number(window->winId(), 16);
 }
+
+} // namespace
 
 PortalScreenColourPicker::PortalScreenColourPicker(QWidget *host) : ScreenColourPicker(host), m_host(host)
 {
@@ -148,13 +150,6 @@ void PortalScreenColourPicker::probed(QDBusPendingCallWatcher *call)
         setState(State::Unavailable, tr("The desktop portal is too old to pick a colour on the screen"));
     else
         setState(State::Ready, QString());
-}
-
-QString PortalScreenColourPicker::parentWindow(const QWidget *window)
-{
-    if (!window || QGuiApplication::platformName() != QLatin1String("xcb"))
-        return {};
-    return QStringLiteral("x11:") + QString::number(window->winId(), 16);
 }
 
 void PortalScreenColourPicker::start()

@@ -27,19 +27,11 @@ public:
     explicit PortalScreenColourPicker(QWidget *host);
     ~PortalScreenColourPicker() override;
 
-    // In a Wayland session, or where the screen cannot be read through X11.
-    static bool needed();
-
     bool available() const override { return m_state == State::Ready; }
     QString unavailableReason() const override { return m_reason; }
     QString usage() const override;
     bool isActive() const override { return !m_request.isEmpty(); }
     void start() override;
-
-    // The portal's name for the window a pick belongs to: "x11:<window id>"
-    // under X11; "" (no parent) under native Wayland, where Qt 6.4 offers no
-    // exported xdg-foreign handle.
-    static QString parentWindow(const QWidget *window);
 
 private slots:
     void response(uint code, const QVariantMap &results);

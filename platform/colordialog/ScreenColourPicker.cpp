@@ -3,20 +3,35 @@
 
 #include "ScreenColourPicker.h"
 
-#ifndef _WIN32
+#ifdef _WIN32
+#include "NoScreenColourPicker.h"
+#else
+#include "GrabScreenColourPicker.h"
 #include "PortalScreenColourPicker.h"
+
+#include <QGuiApplication>
 #endif
-#include "X11ScreenColourPicker.h"
 
 namespace colordialog {
 
+// The one rule for the back end. On X11 outside a Wayland session the
+// program reads the screen itself. In a Wayland session (XWayland included,
+// where a grab sees only X11's windows) and on Linux's other platforms it
+// asks the desktop portal. Windows has no portal, and there the system's own
+// dialog takes this one's place wherever Qt has a native window: the
+// program's opens only offscreen, with no screen to read.
 ScreenColourPicker *ScreenColourPicker::create(QWidget *host)
 {
-#ifndef _WIN32 // no portal there: Qt reads the screen itself
-    if (PortalScreenColourPicker::needed())
-        return new PortalScreenColourPicker(host);
+#ifdef _WIN32
+    return new NoScreenColourPicker(host);
+#else
+    // An empty variable is one that is not set, as Qt reads it.
+    const bool waylandSession =
+        qgetenv("XDG_SESSION_TYPE") == "wayland" || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+    if (QGuiApplication::platformName() == QLatin1String("xcb") && !waylandSession)
+        return new GrabScreenColourPicker(host);
+    return new PortalScreenColourPicker(host);
 #endif
-    return new X11ScreenColourPicker(host);
 }
 
 } // namespace colordialog

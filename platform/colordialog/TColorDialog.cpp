@@ -26,7 +26,7 @@ bool TColorDialog::execute(QWidget *owner)
             colordialog::runSystemColourDialog(owner, initial, m_color, m_customColors))
         return *confirmed;
 
-    ColourDialogWindow picker(initial, m_customColors, owner);
+    colordialog::ColourDialogWindow dialog(initial, m_customColors, owner);
 
     // Centred across the owner's monitor, a third of the free height down,
     // frame included. The dialog's frame is not known before it is shown, so
@@ -34,31 +34,31 @@ bool TColorDialog::execute(QWidget *owner)
     const QScreen *screen = owner ? owner->screen() : QGuiApplication::primaryScreen();
     if (screen) {
         const QRect free = screen->availableGeometry();
-        picker.ensurePolished(); // the style's metrics settle the size
-        picker.layout()->activate();
-        QSize size = picker.size();
+        dialog.ensurePolished(); // the style's metrics settle the size
+        dialog.layout()->activate();
+        QSize size = dialog.size();
         if (owner) {
             const QRect frame = owner->frameGeometry(), client = owner->geometry();
             size += frame.size() - client.size();
         }
         // move() places the frame's corner
-        picker.move(free.x() + (free.width() - size.width()) / 2, free.y() + (free.height() - size.height()) / 3);
+        dialog.move(free.x() + (free.width() - size.width()) / 2, free.y() + (free.height() - size.height()) / 3);
     }
     // That is its place as the window's stored one is the window's: kept
     // where the dialog is whole on a screen, else moved the least.
-    keepOnScreen(&picker);
+    keepOnScreen(&dialog);
 
     // Not every platform hands focus back when a modal window closes.
     const QPointer<QWidget> focus = QApplication::focusWidget();
-    const bool confirmed = picker.exec() == QDialog::Accepted;
-    picker.hide();
+    const bool confirmed = dialog.exec() == QDialog::Accepted;
+    dialog.hide();
     if (focus) {
         focus->activateWindow();
         focus->setFocus(Qt::ActiveWindowFocusReason);
     }
     if (!confirmed)
         return false;
-    m_color = rgbToColor(picker.currentColor());
-    m_customColors = picker.customColors();
+    m_color = rgbToColor(dialog.currentColor());
+    m_customColors = dialog.customColors();
     return true;
 }

@@ -17,7 +17,7 @@ namespace colordialog {
 
 ValueStrip::ValueStrip(QWidget *parent) : QWidget(parent)
 {
-    installAccessibility();
+    installDialogWidgetAccessibility();
     setFocusPolicy(Qt::StrongFocus);
     setMinimumSize(ValueStrip::sizeHint());
     // Not "... slider": a screen reader says the role after the name.

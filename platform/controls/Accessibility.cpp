@@ -23,7 +23,7 @@ QAccessibleInterface *factory(const QString &className, QObject *object)
 
 } // namespace
 
-void installAccessibility()
+void installSwatchAndWindowAccessibility()
 {
     static const bool installed = (QAccessible::installFactory(factory), true);
     (void)installed;

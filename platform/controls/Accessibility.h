@@ -8,4 +8,4 @@
 // a window's (Qt would call it a filler). Call before the first window is
 // shown; further calls do nothing. It costs nothing until an assistive tool
 // turns Qt's bridge on: only then are interfaces asked for.
-void installAccessibility();
+void installSwatchAndWindowAccessibility();

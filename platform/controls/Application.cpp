@@ -13,7 +13,7 @@
 TApplication::TApplication(int &argc, char **argv)
     : QApplication(argc, argv), m_title(titleFor(argc > 0 ? QString::fromLocal8Bit(argv[0]) : QString()))
 {
-    installAccessibility();
+    installSwatchAndWindowAccessibility();
 }
 
 QString TApplication::titleFor(const QString &programPath)
