@@ -52,7 +52,31 @@ ColourDialogWindow::ColourDialogWindow(const QColor &initial, const CustomColors
 {
     setWindowTitle(tr("Colour"));
     setObjectName(QStringLiteral("ColourDialogWindow"));
+    createWidgets(custom);
+    layOutWidgets();
+    connectWidgets();
+    orderTabs();
 
+    // The owner's, where it has one: see Announcer::announceNow().
+    m_announcer = parent ? parent->window()->findChild<Announcer *>() : nullptr;
+    if (!m_announcer)
+        //: what a screen reader calls the place a newly chosen colour is told in
+        m_announcer = new Announcer(tr("Chosen colour"), this);
+    m_settling.setSingleShot(true);
+    m_settling.setInterval(400);
+    connect(&m_settling, &QTimer::timeout, this, &ColourDialogWindow::announceSettledColour);
+
+    m_h = 0; // black, white and greys start at hue 0
+    setCurrentColor(m_colour);
+    m_buttons->button(QDialogButtonBox::Ok)->setDefault(true);
+    m_field->setFocus();
+    m_announced = m_colour;
+}
+
+// Made in the order a screen reader lists them; the entry boxes' labels
+// come after all of these, with their layouts.
+void ColourDialogWindow::createWidgets(const CustomColors &custom)
+{
     std::vector<std::uint32_t> basic;
     for (unsigned rgb : basicColours)
         basic.push_back(rgbToColor(QColor::fromRgb(rgb)));
@@ -67,12 +91,12 @@ ColourDialogWindow::ColourDialogWindow(const QColor &initial, const CustomColors
     // Mnemonics: each letter once in the whole dialog, OK and Cancel included.
     //: The & marks the Alt key letter: each letter once in the whole dialog,
     //: OK and Cancel included
-    auto *basicLabel = new QLabel(tr("&Basic colours"), this);
-    basicLabel->setBuddy(m_basic);
-    auto *customLabel = new QLabel(tr("Custo&m colours"), this);
-    customLabel->setBuddy(m_custom);
-    auto *add = new QPushButton(tr("&Add to Custom Colours"), this);
-    add->setObjectName(QStringLiteral("addCustom"));
+    m_basicLabel = new QLabel(tr("&Basic colours"), this);
+    m_basicLabel->setBuddy(m_basic);
+    m_customLabel = new QLabel(tr("Custo&m colours"), this);
+    m_customLabel->setBuddy(m_custom);
+    m_addCustom = new QPushButton(tr("&Add to Custom Colours"), this);
+    m_addCustom->setObjectName(QStringLiteral("addCustom"));
 
     m_field = new HueSaturationField(this);
     m_value = new ValueStrip(this);
@@ -105,14 +129,7 @@ ColourDialogWindow::ColourDialogWindow(const QColor &initial, const CustomColors
     m_screenPicker = ScreenColourPicker::create(this);
     m_pickScreen = new QPushButton(tr("&Pick Screen Colour"), this);
     m_pickScreen->setObjectName(QStringLiteral("pickScreen"));
-    // A back end may learn only later whether it can pick.
-    const auto showPickAvailability = [this] {
-        m_pickScreen->setEnabled(m_screenPicker->available() && !m_screenPicker->isActive());
-        m_pickScreen->setToolTip(m_screenPicker->available() ? m_screenPicker->usage()
-                                                             : m_screenPicker->unavailableReason());
-    };
     showPickAvailability();
-    connect(m_screenPicker, &ScreenColourPicker::availabilityChanged, this, showPickAvailability);
     m_pickInfo = new QLabel(this);
     m_pickInfo->setObjectName(QStringLiteral("screenPickInfo"));
     // Shown only while picking, in room kept for it.
@@ -122,6 +139,13 @@ ColourDialogWindow::ColourDialogWindow(const QColor &initial, const CustomColors
     m_pickInfo->setSizePolicy(keepRoom);
     m_pickInfo->hide();
 
+    m_buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    m_buttons->button(QDialogButtonBox::Ok)->setText(tr("&OK"));
+    m_buttons->button(QDialogButtonBox::Cancel)->setText(tr("&Cancel"));
+}
+
+void ColourDialogWindow::layOutWidgets()
+{
     auto *hsv = new QFormLayout;
     hsv->addRow(tr("&Hue:"), m_hue);
     //: Short for saturation, as in Qt's colour dialog
@@ -147,12 +171,12 @@ ColourDialogWindow::ColourDialogWindow(const QColor &initial, const CustomColors
     entries->addLayout(htmlRow, 1, 1, 1, 2);
 
     auto *left = new QVBoxLayout;
-    left->addWidget(basicLabel);
+    left->addWidget(m_basicLabel);
     left->addWidget(m_basic);
     left->addSpacing(6);
-    left->addWidget(customLabel);
+    left->addWidget(m_customLabel);
     left->addWidget(m_custom);
-    left->addWidget(add);
+    left->addWidget(m_addCustom);
     left->addStretch();
     left->addWidget(m_pickScreen);
     left->addWidget(m_pickInfo);
@@ -164,21 +188,23 @@ ColourDialogWindow::ColourDialogWindow(const QColor &initial, const CustomColors
     right->addLayout(fieldRow, 1);
     right->addLayout(entries);
 
-    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    buttons->button(QDialogButtonBox::Ok)->setText(tr("&OK"));
-    buttons->button(QDialogButtonBox::Cancel)->setText(tr("&Cancel"));
     auto *top = new QHBoxLayout;
     top->addLayout(left);
     top->addSpacing(8);
     top->addLayout(right, 1);
     auto *all = new QVBoxLayout(this);
     all->addLayout(top);
-    all->addWidget(buttons);
+    all->addWidget(m_buttons);
     all->setSizeConstraint(QLayout::SetFixedSize);
+}
 
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    connect(add, &QPushButton::clicked, this, &ColourDialogWindow::addCustomColour);
+void ColourDialogWindow::connectWidgets()
+{
+    connect(m_screenPicker, &ScreenColourPicker::availabilityChanged, this,
+            &ColourDialogWindow::showPickAvailability);
+    connect(m_buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(m_buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    connect(m_addCustom, &QPushButton::clicked, this, &ColourDialogWindow::addCustomColour);
     connect(m_pickScreen, &QPushButton::clicked, this, &ColourDialogWindow::screenPickStarted);
     connect(m_screenPicker, &ScreenColourPicker::tracking, this, &ColourDialogWindow::screenPickTracking);
     connect(m_screenPicker, &ScreenColourPicker::picked, this, &ColourDialogWindow::setCurrentColor);
@@ -211,26 +237,22 @@ ColourDialogWindow::ColourDialogWindow(const QColor &initial, const CustomColors
         });
     connect(m_html, &QLineEdit::textEdited, this, &ColourDialogWindow::fromHtmlTyping);
     connect(m_html, &QLineEdit::editingFinished, this, &ColourDialogWindow::fromHtmlFinished);
+}
 
-    QWidget *order[] = {m_basic, m_custom, add, m_pickScreen, m_field, m_value, m_hue, m_sat, m_val,
-                        m_red, m_green, m_blue, m_html, buttons};
+void ColourDialogWindow::orderTabs()
+{
+    QWidget *order[] = {m_basic, m_custom, m_addCustom, m_pickScreen, m_field, m_value, m_hue, m_sat, m_val,
+                        m_red, m_green, m_blue, m_html, m_buttons};
     for (std::size_t i = 1; i < std::size(order); ++i)
         setTabOrder(order[i - 1], order[i]);
+}
 
-    // The owner's, where it has one: see Announcer::announceNow().
-    m_announcer = parent ? parent->window()->findChild<Announcer *>() : nullptr;
-    if (!m_announcer)
-        //: what a screen reader calls the place a newly chosen colour is told in
-        m_announcer = new Announcer(tr("Chosen colour"), this);
-    m_settling.setSingleShot(true);
-    m_settling.setInterval(400);
-    connect(&m_settling, &QTimer::timeout, this, &ColourDialogWindow::announceSettledColour);
-
-    m_h = 0; // black, white and greys start at hue 0
-    setCurrentColor(m_colour);
-    buttons->button(QDialogButtonBox::Ok)->setDefault(true);
-    m_field->setFocus();
-    m_announced = m_colour;
+// A back end may learn only later whether it can pick.
+void ColourDialogWindow::showPickAvailability()
+{
+    m_pickScreen->setEnabled(m_screenPicker->available() && !m_screenPicker->isActive());
+    m_pickScreen->setToolTip(m_screenPicker->available() ? m_screenPicker->usage()
+                                                         : m_screenPicker->unavailableReason());
 }
 
 ColourDialogWindow::~ColourDialogWindow()

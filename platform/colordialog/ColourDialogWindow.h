@@ -13,6 +13,7 @@
 #include <vector>
 
 class Announcer;
+class QDialogButtonBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -52,6 +53,12 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
+    void createWidgets(const CustomColors &custom);
+    void layOutWidgets();
+    void connectWidgets();
+    void orderTabs();
+    void showPickAvailability();
+
     enum class From { Elsewhere, Html }; // the HTML field keeps its text while typed in
     void setRgb(const QColor &colour, From from);
     void setHsv(int hue, int saturation, int value);
@@ -76,8 +83,11 @@ private:
     ColourPreview *m_preview;
     QSpinBox *m_hue, *m_sat, *m_val, *m_red, *m_green, *m_blue;
     QLineEdit *m_html;
+    QLabel *m_basicLabel, *m_customLabel;
+    QPushButton *m_addCustom;
     QPushButton *m_pickScreen;
     QLabel *m_pickInfo;
+    QDialogButtonBox *m_buttons;
 
     // A screen reader hears a new colour once it has settled: not every
     // step of a drag or of a held key.
