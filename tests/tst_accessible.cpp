@@ -110,7 +110,7 @@ void TestAccessible::description()
     QCOMPARE(iface->text(QAccessible::Name), QStringLiteral("Colour swatch"));
     const QString said = iface->text(QAccessible::Description);
     if (description.endsWith(QLatin1String(", "))) {
-        const QColor painted = colorToRgb(colour, swatch()->palette());
+        const QColor painted = colourToRgb(colour, swatch()->palette());
         QCOMPARE(said, description + QStringLiteral("red %1, green %2, blue %3")
                                          .arg(painted.red()).arg(painted.green()).arg(painted.blue()));
     } else {
@@ -272,7 +272,7 @@ void TestAccessible::confirmedPickSaysTheNewSwatchOnceTheWindowIsBack()
     QTest::qWait(50);
     QCOMPARE(listening.announced, QStringList()); // cancelled: nothing to say
     QVERIFY(pick(Qt::LeftButton, [](ColourDialogWindow *dialog) {
-        dialog->setCurrentColor(QColor(0xFF, 0xFF, 0x80));
+        dialog->setCurrentColour(QColor(0xFF, 0xFF, 0x80));
         dialog->accept();
     }));
     // Said with the window active again, after its focus was told.

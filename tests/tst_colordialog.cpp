@@ -222,7 +222,7 @@ void TestColourDialog::hsvEntryIsTheUsersOwn()
             typeInto(child(qPrintable(words[0])), words[1]);
         }
     }
-    QCOMPARE(dialog->currentColor(), colour);
+    QCOMPARE(dialog->currentColour(), colour);
     QCOMPARE(hsvBoxes(), hsv);
     QCOMPARE(field()->hue(), hsv[0]);
     QCOMPARE(field()->saturation(), hsv[1]);
@@ -268,7 +268,7 @@ void TestColourDialog::fieldFollowsThePointer()
     QVERIFY2(qAbs(field()->hue() - hue) <= 2, qPrintable(QString::number(field()->hue())));
     QVERIFY2(qAbs(field()->saturation() - saturation) <= 2, qPrintable(QString::number(field()->saturation())));
     QCOMPARE(hsvBoxes(), (QList<int>{field()->hue(), field()->saturation(), value}));
-    QCOMPARE(dialog->currentColor(), QColor::fromHsv(field()->hue(), field()->saturation(), value).toRgb());
+    QCOMPARE(dialog->currentColour(), QColor::fromHsv(field()->hue(), field()->saturation(), value).toRgb());
 }
 
 void TestColourDialog::fieldAndStripKeysAtValueZero()
@@ -280,11 +280,11 @@ void TestColourDialog::fieldAndStripKeysAtValueZero()
     for (int i = 0; i < 7; ++i)
         QTest::keyClick(field(), Qt::Key_Up);
     QCOMPARE(hsvBoxes(), (QList<int>{5, 7, 0}));
-    QCOMPARE(dialog->currentColor(), QColor(0, 0, 0));
+    QCOMPARE(dialog->currentColour(), QColor(0, 0, 0));
     strip()->setFocus();
     QTest::keyClick(strip(), Qt::Key_PageUp);
     QCOMPARE(hsvBoxes(), (QList<int>{5, 7, 16}));
-    QCOMPARE(dialog->currentColor(), QColor::fromHsv(5, 7, 16).toRgb());
+    QCOMPARE(dialog->currentColour(), QColor::fromHsv(5, 7, 16).toRgb());
     field()->setFocus();
     QTest::keyClick(field(), Qt::Key_Right, Qt::ShiftModifier);
     QCOMPARE(hsvBoxes(), (QList<int>{15, 7, 16}));
@@ -341,7 +341,7 @@ void TestColourDialog::enterPressesTheFocusedButton()
         QTest::keyClick(dialog.get(), Qt::Key_Escape);
         QVERIFY(!dialog->screenPicker()->isActive());
         QVERIFY(dialog->isVisible());
-        QCOMPARE(dialog->currentColor(), QColor(0x12, 0x34, 0x56));
+        QCOMPARE(dialog->currentColour(), QColor(0x12, 0x34, 0x56));
     }
 }
 
@@ -386,7 +386,7 @@ void TestColourDialog::htmlField()
     else
         QTest::keyClick(html, Qt::Key_Tab);
     QCOMPARE(dialog->isVisible(), open);
-    QCOMPARE(dialog->currentColor(), colour);
+    QCOMPARE(dialog->currentColour(), colour);
     QCOMPARE(html->text(), shown);
     if (open && !enter)
         QVERIFY(!html->hasFocus());
@@ -417,7 +417,7 @@ void TestColourDialog::basicCellUnmarkedWhenTheColourChangesElsewhere()
     dialog->show();
     QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
     QTest::mouseClick(basic(), Qt::LeftButton, {}, basic()->cellRect(8).center());
-    QCOMPARE(dialog->currentColor(), QColor(255, 0, 0));
+    QCOMPARE(dialog->currentColour(), QColor(255, 0, 0));
     QCOMPARE(basic()->selected(), 8);
     const QStringList words = how.split(' ');
     if (how == "field")
@@ -428,7 +428,7 @@ void TestColourDialog::basicCellUnmarkedWhenTheColourChangesElsewhere()
         QTest::mouseClick(custom(), Qt::LeftButton, {}, custom()->cellRect(0).center());
     else
         typeInto(child(qPrintable(words[0])), words[1]);
-    QVERIFY(dialog->currentColor() != QColor(255, 0, 0) || marked);
+    QVERIFY(dialog->currentColour() != QColor(255, 0, 0) || marked);
     QCOMPARE(basic()->selected(), marked ? 8 : -1);
 }
 
@@ -537,13 +537,13 @@ void TestColourDialog::dropsFromOtherApplications()
     QWidget *widget = target == "slot" ? static_cast<QWidget *>(custom()) : preview();
     const QPoint at = target == "slot" ? custom()->cellRect(3).center() : preview()->rect().center();
     QCOMPARE(drop(widget, at, mime), colour.isValid());
-    const CustomColors initialSlots = dialog->customColors();
+    const CustomColors initialSlots = dialog->customColours();
     if (target == "slot")
-        QCOMPARE(initialSlots[3], colour.isValid() ? rgbToColor(colour) : emptySlot);
+        QCOMPARE(initialSlots[3], colour.isValid() ? rgbToColour(colour) : emptySlot);
     else
-        QCOMPARE(dialog->currentColor(), colour.isValid() ? colour : initial);
+        QCOMPARE(dialog->currentColour(), colour.isValid() ? colour : initial);
     if (target == "slot")
-        QCOMPARE(dialog->currentColor(), initial); // a slot is filled, nothing chosen
+        QCOMPARE(dialog->currentColour(), initial); // a slot is filled, nothing chosen
 }
 
 void TestColourDialog::dragACellOrThePreviewToACustomSlot_data()
@@ -610,10 +610,10 @@ void TestColourDialog::dragACellOrThePreviewToACustomSlot()
     QTest::mousePress(window, Qt::LeftButton, {}, startInWindow);
     QTest::mouseMove(window, startInWindow + QPoint(QApplication::startDragDistance() + 2, 0));
     QTest::mouseMove(window, startInWindow + QPoint(2 * QApplication::startDragDistance() + 4, 0));
-    QTRY_COMPARE(dialog->customColors()[5], rgbToColor(colour));
+    QTRY_COMPARE(dialog->customColours()[5], rgbToColour(colour));
     QVERIFY2(formats.contains("application/x-color"), qPrintable(formats.join(' ')));
     QCOMPARE(text, colour.name().toUpper());
-    QCOMPARE(dialog->currentColor(), QColor(0x12, 0x34, 0x56)); // dragging chose nothing
+    QCOMPARE(dialog->currentColour(), QColor(0x12, 0x34, 0x56)); // dragging chose nothing
 }
 
 void TestColourDialog::dragsBetweenPrograms_data()
@@ -658,8 +658,8 @@ void TestColourDialog::dragsBetweenPrograms()
               " mousemove --window %1 55 55 sleep 0.5 mousemove --window %1 60 60 sleep 0.5 mouseup 1";
     hand.start("xdotool", steps.split(' '));
     if (peer[0] == "source") {
-        QTRY_COMPARE_WITH_TIMEOUT(dialog->customColors()[5], rgbToColor(QColor::fromString(received)), 10000);
-        QCOMPARE(dialog->currentColor(), QColor(1, 2, 3)); // a slot is filled, nothing chosen
+        QTRY_COMPARE_WITH_TIMEOUT(dialog->customColours()[5], rgbToColour(QColor::fromString(received)), 10000);
+        QCOMPARE(dialog->currentColour(), QColor(1, 2, 3)); // a slot is filled, nothing chosen
     } else {
         QByteArray out;
         QTRY_VERIFY_WITH_TIMEOUT((out += other.readAll()).contains("text"), 10000);
@@ -781,7 +781,7 @@ void TestColourDialog::accessibleNamesValuesAndAnnouncements()
     QCOMPARE(customGrid->child(1)->text(QAccessible::Name), QStringLiteral("#102030"));
     QVERIFY(!grid->child(8)->state().selected);
     grid->child(8)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
-    QCOMPARE(dialog->currentColor(), QColor(255, 0, 0));
+    QCOMPARE(dialog->currentColour(), QColor(255, 0, 0));
     QVERIFY(grid->child(8)->state().selected);
 
     // the field and the strip carry their values
@@ -891,7 +891,7 @@ void TestColourDialog::aSettledColourIsAnnouncedOnce()
     for (int i = 0; i < 5; ++i)
         QTest::keyClick(field(), Qt::Key_Right);
     QCOMPARE(announced, QStringList()); // not yet: the keys go on
-    QTRY_COMPARE(announced, QStringList{dialog->currentColor().name().toUpper()});
+    QTRY_COMPARE(announced, QStringList{dialog->currentColour().name().toUpper()});
 
     // A drag is told once, after the release.
     announced.clear();
@@ -904,7 +904,7 @@ void TestColourDialog::aSettledColourIsAnnouncedOnce()
     QTest::qWait(500);
     QCOMPARE(announced, QStringList());
     QTest::mouseRelease(field(), Qt::LeftButton, {}, f.center() + QPoint(36, 0));
-    QTRY_COMPARE(announced, QStringList{dialog->currentColor().name().toUpper()});
+    QTRY_COMPARE(announced, QStringList{dialog->currentColour().name().toUpper()});
 
     // The basic colours say their cell; nothing more is said.
     announced.clear();
@@ -1030,7 +1030,7 @@ void TestColourDialog::screenPickSaysWhatToDo()
     QVERIFY(!dialog->screenPicker()->isActive());
     QVERIFY(dialog->isVisible());
     QVERIFY(!info->isVisible());
-    QCOMPARE(dialog->currentColor(), QColor(1, 2, 3));
+    QCOMPARE(dialog->currentColour(), QColor(1, 2, 3));
     for (QWidget *w : {child("addCustom"), child("pickScreen"), child("html"), static_cast<QWidget *>(basic()),
                        static_cast<QWidget *>(button(QDialogButtonBox::Ok))})
         QVERIFY2(w->isEnabled(), qPrintable(w->objectName()));

@@ -184,12 +184,12 @@ void TestPortal::picks()
                                    ? QStringLiteral("x11:%1").arg(form->winId(), 0, 16)
                                    : QString();
         QCOMPARE(asks.last(), parent);
-        QCOMPARE(dialog->currentColor(), expected);
+        QCOMPARE(dialog->currentColour(), expected);
         QVERIFY(!messageBoxShown());
         QCOMPARE(QApplication::activeModalWidget(), dialog);
         dialog->accept();
     }));
-    QCOMPARE(swatch()->brushColor(), rgbToColor(expected));
+    QCOMPARE(swatch()->brushColor(), rgbToColour(expected));
 }
 
 void TestPortal::staysUsableWhileThePortalIsBusy()
@@ -205,13 +205,13 @@ void TestPortal::staysUsableWhileThePortalIsBusy()
         QVERIFY(!button->isEnabled());
         dialog->screenPicker()->start(); // a second pick is not started
         const QColor chosen = chooseBasicColour(dialog, 9); // the dialog still takes input
-        QCOMPARE(dialog->currentColor(), chosen);
+        QCOMPARE(dialog->currentColour(), chosen);
         QCOMPARE(requests().size(), asked + 1);
 
         control(QStringLiteral("Release"));
         QTRY_VERIFY(!dialog->screenPicker()->isActive());
         QVERIFY(button->isEnabled());
-        QCOMPARE(dialog->currentColor(), chosen); // the cancel took nothing back
+        QCOMPARE(dialog->currentColour(), chosen); // the cancel took nothing back
         dialog->accept();
     }));
     QCOMPARE(swatch()->brushColor(), 0x00FFFFu); // the tenth basic colour, yellow
@@ -251,7 +251,7 @@ void TestPortal::aPickWhoseAnswerNeverComes()
     QVERIFY(pick(Qt::LeftButton, [&](ColourDialogWindow *dialog) {
         QPushButton *button = pickButton(dialog);
         QTRY_VERIFY2(button->isEnabled(), qPrintable(button->toolTip()));
-        const QColor before = dialog->currentColor();
+        const QColor before = dialog->currentColour();
         QTest::mouseClick(button, Qt::LeftButton);
         QTRY_VERIFY(dialog->screenPicker()->isActive());
         // The back end has the pick: the portal has told the program its request.
@@ -269,7 +269,7 @@ void TestPortal::aPickWhoseAnswerNeverComes()
             QVERIFY2(close.type() == QDBusMessage::ReplyMessage, qPrintable(close.errorMessage()));
         }
         QTRY_VERIFY_WITH_TIMEOUT(!dialog->screenPicker()->isActive(), 5000);
-        QCOMPARE(dialog->currentColor(), before); // ended as a cancel
+        QCOMPARE(dialog->currentColour(), before); // ended as a cancel
         if (portalDies) {
             QVERIFY(runPortal(QStringLiteral("full")));
             QTRY_VERIFY_WITH_TIMEOUT(button->isEnabled(), 5000);
@@ -277,7 +277,7 @@ void TestPortal::aPickWhoseAnswerNeverComes()
         QVERIFY(button->isEnabled());
         answer(0, {0.2, 0.4, 0.6});
         QTest::mouseClick(button, Qt::LeftButton);
-        QTRY_COMPARE(dialog->currentColor(), QColor(0x33, 0x66, 0x99));
+        QTRY_COMPARE(dialog->currentColour(), QColor(0x33, 0x66, 0x99));
         dialog->reject();
     }));
     control(QStringLiteral("Release")); // the held answer finds no pick

@@ -220,7 +220,7 @@ QString TestSession::pickColour(QString &what)
             html->selectAll();
             QTest::keyClicks(html, QString("#%1").arg(rng.generate() & 0xFFFFFF, 6, 16, QLatin1Char('0')));
         }
-        chosen = dialog->currentColor();
+        chosen = dialog->currentColour();
         if (confirm)
             dialog->accept();
         else
@@ -238,7 +238,7 @@ QString TestSession::picked(bool opened, const FormState &before, bool confirm, 
         return QStringLiteral("the swatch opened no dialog");
     FormState expected = before;
     if (confirm)
-        expected.swatch = rgbToColor(chosen);
+        expected.swatch = rgbToColour(chosen);
     if (state() != expected)
         return "after pick: " + describe(state()) + "\n  expected " + describe(expected);
     return {};
@@ -307,7 +307,7 @@ void TestSession::randomSession()
         QString error = act(what);
         if (error.isEmpty()) {
             const QColor painted = swatch->grab().toImage().pixelColor(32, 32);
-            const QColor stored = colorToRgb(swatch->brushColor(), swatch->palette());
+            const QColor stored = colourToRgb(swatch->brushColor(), swatch->palette());
             if (painted != stored)
                 error = QString("swatch painted %1 for %2").arg(painted.name()).arg(swatch->brushColor(), 8, 16);
         }

@@ -190,7 +190,7 @@ void TestSwatch::confirmSetsTheSwatchOnly()
     const QStringList texts = fieldTexts();
     QVERIFY(pick(Qt::LeftButton, [&](ColourDialogWindow *dialog) {
         setHtml(dialog, "#112233");
-        QCOMPARE(dialog->currentColor(), QColor(0x11, 0x22, 0x33));
+        QCOMPARE(dialog->currentColour(), QColor(0x11, 0x22, 0x33));
         QTest::keyClick(dialog, Qt::Key_Return); // OK is the default button
     }));
     QCOMPARE(swatch()->brushColor(), 0x332211u);
@@ -213,11 +213,11 @@ void TestSwatch::opensOnTheSwatchColour()
     QFETCH(QColor, initial);
     swatch()->setBrushColor(value);
     QVERIFY(pick(Qt::LeftButton, [&](ColourDialogWindow *dialog) {
-        QCOMPARE(dialog->currentColor(), initial.toRgb());
+        QCOMPARE(dialog->currentColour(), initial.toRgb());
         dialog->accept();
     }));
     // Confirmed without a change: the system colour is replaced by its RGB.
-    QCOMPARE(swatch()->brushColor(), rgbToColor(initial));
+    QCOMPARE(swatch()->brushColor(), rgbToColour(initial));
 }
 
 void TestSwatch::customColoursLiveForTheRunAndOnlyWhenConfirmed()
@@ -240,7 +240,7 @@ void TestSwatch::customColoursLiveForTheRunAndOnlyWhenConfirmed()
         QCOMPARE(cells[2], empty);
         // choosing a slot makes it the one Add fills, and picks its colour
         QTest::mouseClick(customGrid(dialog), Qt::LeftButton, {}, customGrid(dialog)->cellRect(0).center());
-        QCOMPARE(dialog->currentColor(), QColor(0x10, 0x20, 0x30));
+        QCOMPARE(dialog->currentColour(), QColor(0x10, 0x20, 0x30));
         add(dialog, "#FFFFFF");
         add(dialog, "#000000");
         dialog->reject();
@@ -268,7 +268,7 @@ void TestSwatch::keyboardAloneCanPickAndConfirm()
         auto *basic = dialog->findChild<ColourGrid *>(QStringLiteral("basicColours"));
         basic->setFocus();
         QTest::keyClick(basic, Qt::Key_Down); // second row, first column: pure red
-        QCOMPARE(dialog->currentColor(), QColor(255, 0, 0));
+        QCOMPARE(dialog->currentColour(), QColor(255, 0, 0));
         QTest::keyClick(basic, Qt::Key_A, Qt::AltModifier); // Add to Custom Colours
         QTRY_COMPARE(customGrid(dialog)->cells()[0], 0x0000FFu);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
@@ -329,13 +329,13 @@ void TestSwatch::screenPicking()
             setHtml(dialog, "#010203");
             QCursor::setPos(target.mapToGlobal(QPoint(60, 60)));
             QTest::mouseClick(dialog->findChild<QPushButton *>(QStringLiteral("pickScreen")), Qt::LeftButton);
-            QTRY_COMPARE(dialog->currentColor(), QColor(0x3c, 0xb3, 0x71)); // follows the pointer
+            QTRY_COMPARE(dialog->currentColour(), QColor(0x3c, 0xb3, 0x71)); // follows the pointer
             if (keep)
                 QTest::mousePress(dialog, Qt::LeftButton, {}, dialog->mapFromGlobal(QCursor::pos()));
             else
                 QTest::keyClick(dialog, Qt::Key_Escape); // aborts the pick, not the dialog
             QVERIFY(dialog->isVisible());
-            QCOMPARE(dialog->currentColor(), keep ? QColor(0x3c, 0xb3, 0x71) : QColor(1, 2, 3));
+            QCOMPARE(dialog->currentColour(), keep ? QColor(0x3c, 0xb3, 0x71) : QColor(1, 2, 3));
             dialog->accept();
         }));
         QCOMPARE(swatch()->brushColor(), keep ? 0x71b33cu : 0x030201u);

@@ -67,7 +67,7 @@ ColourDialogWindow::ColourDialogWindow(const QColor &initial, const CustomColors
     connect(&m_settling, &QTimer::timeout, this, &ColourDialogWindow::announceSettledColour);
 
     m_h = 0; // black, white and greys start at hue 0
-    setCurrentColor(m_colour);
+    setCurrentColour(m_colour);
     m_buttons->button(QDialogButtonBox::Ok)->setDefault(true);
     m_field->setFocus();
     m_announced = m_colour;
@@ -79,7 +79,7 @@ void ColourDialogWindow::createWidgets(const CustomColors &custom)
 {
     std::vector<std::uint32_t> basic;
     for (unsigned rgb : basicColours)
-        basic.push_back(rgbToColor(QColor::fromRgb(rgb)));
+        basic.push_back(rgbToColour(QColor::fromRgb(rgb)));
     m_basic = new ColourGrid(6, 8, basic, this);
     m_basic->setObjectName(QStringLiteral("basicColours"));
     m_basic->setAccessibleName(tr("Basic colours"));
@@ -207,22 +207,22 @@ void ColourDialogWindow::connectWidgets()
     connect(m_addCustom, &QPushButton::clicked, this, &ColourDialogWindow::addCustomColour);
     connect(m_pickScreen, &QPushButton::clicked, this, &ColourDialogWindow::screenPickStarted);
     connect(m_screenPicker, &ScreenColourPicker::tracking, this, &ColourDialogWindow::screenPickTracking);
-    connect(m_screenPicker, &ScreenColourPicker::picked, this, &ColourDialogWindow::setCurrentColor);
+    connect(m_screenPicker, &ScreenColourPicker::picked, this, &ColourDialogWindow::setCurrentColour);
     connect(m_screenPicker, &ScreenColourPicker::cancelled, this, [this] {
         if (m_beforePick.isValid()) // only what the pick itself changed
-            setCurrentColor(m_beforePick);
+            setCurrentColour(m_beforePick);
     });
     connect(m_screenPicker, &ScreenColourPicker::finished, this, &ColourDialogWindow::screenPickFinished);
     connect(m_basic, &ColourGrid::picked, this, [this](int i) {
-        setCurrentColor(ColourGrid::colourOf(m_basic->cells()[static_cast<std::size_t>(i)]));
+        setCurrentColour(ColourGrid::colourOf(m_basic->cells()[static_cast<std::size_t>(i)]));
     });
     connect(m_custom, &ColourGrid::picked, this, [this](int i) {
         m_nextCustom = i; // "Add" fills the slot last chosen
         const std::uint32_t value = m_custom->cells()[static_cast<std::size_t>(i)];
         if (value != emptySlot)
-            setCurrentColor(ColourGrid::colourOf(value));
+            setCurrentColour(ColourGrid::colourOf(value));
     });
-    connect(m_preview, &ColourPreview::dropped, this, &ColourDialogWindow::setCurrentColor);
+    connect(m_preview, &ColourPreview::dropped, this, &ColourDialogWindow::setCurrentColour);
     connect(m_field, &HueSaturationField::moved, this, [this](int h, int s) { setHsv(h, s, m_v); });
     connect(m_value, &ValueStrip::moved, this, [this](int v) { setHsv(m_h, m_s, v); });
     for (QSpinBox *box : {m_hue, m_sat, m_val})
@@ -233,7 +233,7 @@ void ColourDialogWindow::connectWidgets()
     for (QSpinBox *box : {m_red, m_green, m_blue})
         connect(box, &QSpinBox::valueChanged, this, [this] {
             if (!m_updating)
-                setCurrentColor(QColor(m_red->value(), m_green->value(), m_blue->value()));
+                setCurrentColour(QColor(m_red->value(), m_green->value(), m_blue->value()));
         });
     connect(m_html, &QLineEdit::textEdited, this, &ColourDialogWindow::fromHtmlTyping);
     connect(m_html, &QLineEdit::editingFinished, this, &ColourDialogWindow::fromHtmlFinished);
@@ -263,7 +263,7 @@ ColourDialogWindow::~ColourDialogWindow()
     hide();
 }
 
-void ColourDialogWindow::setCurrentColor(const QColor &colour) { setRgb(colour, From::Elsewhere); }
+void ColourDialogWindow::setCurrentColour(const QColor &colour) { setRgb(colour, From::Elsewhere); }
 
 void ColourDialogWindow::setRgb(const QColor &colour, From from)
 {
@@ -330,7 +330,7 @@ void ColourDialogWindow::fromHtmlFinished()
 {
     const QColor colour = parseHtmlColour(m_html->text());
     if (colour.isValid() && colour != m_colour)
-        setCurrentColor(colour);
+        setCurrentColour(colour);
     else
         m_html->setText(m_colour.name().toUpper()); // rejected text gives way to the colour
 }
@@ -375,7 +375,7 @@ void ColourDialogWindow::changeEvent(QEvent *event)
     QDialog::changeEvent(event);
 }
 
-CustomColors ColourDialogWindow::customColors() const
+CustomColors ColourDialogWindow::customColours() const
 {
     CustomColors out;
     std::copy(m_custom->cells().begin(), m_custom->cells().end(), out.begin());
@@ -384,7 +384,7 @@ CustomColors ColourDialogWindow::customColors() const
 
 void ColourDialogWindow::addCustomColour()
 {
-    m_custom->setCell(m_nextCustom, rgbToColor(m_colour));
+    m_custom->setCell(m_nextCustom, rgbToColour(m_colour));
     m_custom->setSelected(m_nextCustom);
     m_nextCustom = (m_nextCustom + 1) % m_custom->count();
 }
@@ -416,7 +416,7 @@ void ColourDialogWindow::screenPickTracking(QPoint at, const QColor &colour)
     m_pickInfo->show();
     if (!m_beforePick.isValid())
         m_beforePick = m_colour;
-    setCurrentColor(colour);
+    setCurrentColour(colour);
 }
 
 void ColourDialogWindow::screenPickFinished()

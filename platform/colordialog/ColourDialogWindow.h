@@ -42,9 +42,9 @@ public:
     ColourDialogWindow(const QColor &initial, const CustomColors &custom, QWidget *parent);
     ~ColourDialogWindow() override;
 
-    QColor currentColor() const { return m_colour; }
-    void setCurrentColor(const QColor &colour);
-    CustomColors customColors() const;
+    QColor currentColour() const { return m_colour; }
+    void setCurrentColour(const QColor &colour);
+    CustomColors customColours() const;
 
     ScreenColourPicker *screenPicker() const { return m_screenPicker; }
 

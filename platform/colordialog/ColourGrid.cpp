@@ -201,7 +201,7 @@ void ColourGrid::dropEvent(QDropEvent *event)
         event->ignore();
         return;
     }
-    setCell(index, rgbToColor(colour));
+    setCell(index, rgbToColour(colour));
     event->acceptProposedAction();
 }
 

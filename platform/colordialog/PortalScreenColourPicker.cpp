@@ -31,7 +31,7 @@ const QString screenshot = QStringLiteral("org.freedesktop.portal.Screenshot");
 const QString request = QStringLiteral("org.freedesktop.portal.Request");
 
 // PickColor came with version 2 of the Screenshot portal.
-constexpr uint pickColorVersion = 2;
+constexpr uint pickColourVersion = 2;
 // The portal answers at once or not at all; the user's pick comes later, as
 // a signal.
 constexpr int answerTimeout = 5000;
@@ -146,7 +146,7 @@ void PortalScreenColourPicker::probed(QDBusPendingCallWatcher *call)
         return;
     }
     const uint version = reply.value().variant().toUInt();
-    if (version < pickColorVersion)
+    if (version < pickColourVersion)
         setState(State::Unavailable, tr("The desktop portal is too old to pick a colour on the screen"));
     else
         setState(State::Ready, QString());

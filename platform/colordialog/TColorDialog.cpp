@@ -21,7 +21,7 @@ TColorDialog::TColorDialog(QObject *parent) : QObject(parent)
 
 bool TColorDialog::execute(QWidget *owner)
 {
-    const QColor initial = colorToRgb(m_color, owner ? owner->palette() : QPalette());
+    const QColor initial = colourToRgb(m_color, owner ? owner->palette() : QPalette());
     if (const std::optional<bool> confirmed =
             colordialog::runSystemColourDialog(owner, initial, m_color, m_customColors))
         return *confirmed;
@@ -58,7 +58,7 @@ bool TColorDialog::execute(QWidget *owner)
     }
     if (!confirmed)
         return false;
-    m_color = rgbToColor(dialog.currentColor());
-    m_customColors = dialog.customColors();
+    m_color = rgbToColour(dialog.currentColour());
+    m_customColors = dialog.customColours();
     return true;
 }

@@ -35,7 +35,7 @@ QString AccessibleShape::text(QAccessible::Text t) const
     // The hex text reads blue first, the colour dialog red first: the bytes
     // by name say which is which.
     const std::uint32_t colour = shape()->brushColor();
-    const QColor painted = colorToRgb(colour, shape()->palette());
+    const QColor painted = colourToRgb(colour, shape()->palette());
     //: the swatch: its colour as the hex field shows it, then the bytes it paints with
     return tr("%1, red %2, green %3, blue %4")
         .arg(describe(colour))

@@ -7,14 +7,14 @@
 
 using namespace colourvalue;
 
-QColor colorToRgb(std::uint32_t value, const QPalette &palette)
+QColor colourToRgb(std::uint32_t value, const QPalette &palette)
 {
     if (isSystemColour(value))
-        return sysColor(systemNumber(value), palette);
+        return sysColour(systemNumber(value), palette);
     return QColor(red(value), green(value), blue(value));
 }
 
-std::uint32_t rgbToColor(const QColor &colour)
+std::uint32_t rgbToColour(const QColor &colour)
 {
     const QColor c = colour.toRgb();
     return pack(static_cast<std::uint8_t>(c.red()), static_cast<std::uint8_t>(c.green()),

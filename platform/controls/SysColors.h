@@ -16,11 +16,11 @@
 // button face, is what every widget's background is painted in (on Windows
 // the system's own colour, elsewhere the palette's Window). Numbers without
 // a role give black.
-QColor sysColor(int index, const QPalette &palette);
+QColor sysColour(int index, const QPalette &palette);
 
 // The colour a value paints in: a system colour when bit 31 is set, else the
 // low 24 bits as red, green, blue (bits 24-30 do not change the colour).
-QColor colorToRgb(std::uint32_t value, const QPalette &palette);
+QColor colourToRgb(std::uint32_t value, const QPalette &palette);
 
 // A colour as a value with bits 24-31 zero.
-std::uint32_t rgbToColor(const QColor &colour);
+std::uint32_t rgbToColour(const QColor &colour);

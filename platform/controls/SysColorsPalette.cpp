@@ -58,7 +58,7 @@ constexpr std::array<Role, 31> roles = {{
 
 } // namespace
 
-QColor sysColor(int index, const QPalette &palette)
+QColor sysColour(int index, const QPalette &palette)
 {
     if (index < 0 || index >= static_cast<int>(roles.size()) ||
         roles[static_cast<std::size_t>(index)].role == QPalette::NoRole)

@@ -8,7 +8,7 @@
 
 #include <windows.h>
 
-QColor sysColor(int index, const QPalette &)
+QColor sysColour(int index, const QPalette &)
 {
     // Numbers Windows does not know give 0 there, black, as elsewhere.
     if (index < 0 || index > 255)

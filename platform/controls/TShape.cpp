@@ -31,7 +31,7 @@ void TShape::paintEvent(QPaintEvent *)
     QPainter p(this);
     const QRect r = rect();
     p.fillRect(r, Qt::black);
-    p.fillRect(r.adjusted(1, 1, -1, -1), colorToRgb(m_brushColor, palette()));
+    p.fillRect(r.adjusted(1, 1, -1, -1), colourToRgb(m_brushColor, palette()));
 }
 
 void TShape::mousePressEvent(QMouseEvent *event)

@@ -9,7 +9,7 @@
 
 // A rectangle with a one-pixel black outline, filled with its brush colour.
 // The brush colour keeps all 32 bits as stored; how it paints is
-// colorToRgb()'s rule (system colours for bit 31).
+// colourToRgb()'s rule (system colours for bit 31).
 class TShape : public QWidget {
     Q_OBJECT
     Q_PROPERTY(quint32 brushColor READ brushColor WRITE setBrushColor)
