@@ -22,9 +22,9 @@ int main(int argc, char *argv[])
         qt.load(locale, QStringLiteral("qtbase"), QStringLiteral("_"),
                 QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QApplication::installTranslator(&qt);
-    QWidget window(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                                Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                                Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+    QWidget window(nullptr,
+                   Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                       Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     window.setWindowTitle(QStringLiteral("Huevane"));
 
     const struct {
@@ -32,12 +32,14 @@ int main(int argc, char *argv[])
         int x, y, w, h;
         const char *text;
     } controls[] = {
+        // clang-format off
         {0, 12, 8, 22, 13, "Hex:"},       {0, 12, 104, 26, 13, "RGB:"},     {0, 12, 56, 15, 13, "Int:"},
         {1, 244, 76, 65, 65, ""},         {2, 240, 24, 75, 22, "To Brush vv"}, {3, 12, 24, 61, 21, "000000"},
         {3, 12, 120, 41, 21, "0"},        {3, 52, 120, 41, 21, "0"},        {3, 92, 120, 41, 21, "0"},
         {2, 159, 23, 75, 23, "To RGB >>"}, {2, 140, 120, 75, 23, "<< To Hex"}, {2, 79, 23, 75, 23, "To Int >>"},
         {3, 12, 72, 121, 21, "0"},        {2, 140, 72, 75, 23, "<< To Hex"}, {2, 240, 45, 75, 22, "To Hex ^^"},
         {2, 67, 40, 9, 12, ">"},          {2, 8, 40, 9, 12, "<"},           {2, 29, 40, 26, 12, "web"},
+        // clang-format on
     };
     for (const auto &c : controls) {
         QWidget *w;

@@ -47,10 +47,7 @@ long utf8Characters(const std::string &s)
     return n;
 }
 
-bool upperHex(const std::string &s)
-{
-    return s.find_first_not_of("0123456789ABCDEF") == std::string::npos;
-}
+bool upperHex(const std::string &s) { return s.find_first_not_of("0123456789ABCDEF") == std::string::npos; }
 
 } // namespace
 
@@ -81,9 +78,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         // on six valid characters, the inverse gives the text back
         if (utf8Characters(before.hex) == 6) {
             FormState back = s;
-            const CommandFunction inverse = command.function == rotateRight  ? rotateLeft
-                                            : command.function == rotateLeft ? rotateRight
-                                                                             : command.function;
+            const CommandFunction inverse = command.function == rotateRight ? rotateLeft
+                : command.function == rotateLeft                            ? rotateRight
+                                                                            : command.function;
             inverse(back);
             check(back.hex == before.hex);
         }
@@ -98,7 +95,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         }
         others.red = s.red, others.green = s.green, others.blue = s.blue;
     } else if (command.function == rgbToHex) {
-        const bool accepted = numbertext::StrToInt(before.red) && numbertext::StrToInt(before.green) && numbertext::StrToInt(before.blue);
+        const bool accepted =
+            numbertext::StrToInt(before.red) && numbertext::StrToInt(before.green) && numbertext::StrToInt(before.blue);
         check(accepted ? s.hex.size() == 6 && upperHex(s.hex) : s.hex == before.hex);
         others.hex = s.hex;
     } else if (command.function == hexToInteger) {

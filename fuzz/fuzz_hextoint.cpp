@@ -10,10 +10,7 @@
 #include <string>
 
 namespace {
-bool isDigit(unsigned char c)
-{
-    return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'F') || (c >= 'a' && c <= 'f');
-}
+bool isDigit(unsigned char c) { return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'F') || (c >= 'a' && c <= 'f'); }
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
@@ -27,7 +24,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
             digits += c;
     // Slowly: the last eight digits, read by the standard library.
     const std::string last8 = digits.size() > 8 ? digits.substr(digits.size() - 8) : digits;
-    const std::uint32_t expected = last8.empty() ? 0 : static_cast<std::uint32_t>(std::strtoul(last8.c_str(), nullptr, 16));
+    const std::uint32_t expected =
+        last8.empty() ? 0 : static_cast<std::uint32_t>(std::strtoul(last8.c_str(), nullptr, 16));
     if (value != expected || HexToInt(digits) != value)
         std::abort();
 

@@ -24,12 +24,15 @@ class FormTest : public QObject {
 protected:
     std::unique_ptr<TForm1> form;
 
-    template <typename T = QWidget>
-    T *child(const char *name) { return form->findChild<T *>(QString::fromLatin1(name)); }
+    template <typename T = QWidget> T *child(const char *name)
+    {
+        return form->findChild<T *>(QString::fromLatin1(name));
+    }
 
     // Presses the swatch with `button` at `at` and runs `act` on the dialog
     // it opens; `act` should close it. Returns whether the dialog opened.
-    bool pick(Qt::MouseButton button, const std::function<void(colordialog::ColourDialogWindow *)> &act, QPoint at = {20, 30})
+    bool pick(Qt::MouseButton button, const std::function<void(colordialog::ColourDialogWindow *)> &act,
+              QPoint at = {20, 30})
     {
         const WhenModalDialogOpens<colordialog::ColourDialogWindow> dialog(this, act);
         // A press alone, no release: the dialog opens at the press.

@@ -16,11 +16,9 @@
 // loop once the dialog is on screen. A dialog `act` leaves open (a check in
 // it failed) is rejected, so the step returns and the test goes on to fail.
 // opened() says whether such a dialog was there.
-template <typename Dialog = QDialog>
-class WhenModalDialogOpens {
+template <typename Dialog = QDialog> class WhenModalDialogOpens {
 public:
-    WhenModalDialogOpens(QObject *context, std::function<void(Dialog *)> act)
-        : m_opened(std::make_shared<bool>(false))
+    WhenModalDialogOpens(QObject *context, std::function<void(Dialog *)> act) : m_opened(std::make_shared<bool>(false))
     {
         QTimer::singleShot(0, context, [opened = m_opened, act = std::move(act)] {
             auto *dialog = qobject_cast<Dialog *>(QApplication::activeModalWidget());

@@ -53,8 +53,7 @@ void pairsPermute(std::uint32_t from, std::uint32_t to)
     }
 }
 
-template <typename Work, typename T>
-void inParallel(Work work, T total)
+template <typename Work, typename T> void inParallel(Work work, T total)
 {
     const unsigned n = std::max(1u, std::thread::hardware_concurrency());
     std::vector<std::thread> threads;

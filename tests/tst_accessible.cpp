@@ -111,8 +111,12 @@ void TestAccessible::description()
     const QString said = iface->text(QAccessible::Description);
     if (description.endsWith(QLatin1String(", "))) {
         const QColor painted = colourToRgb(colour, swatch()->palette());
-        QCOMPARE(said, description + QStringLiteral("red %1, green %2, blue %3")
-                                         .arg(painted.red()).arg(painted.green()).arg(painted.blue()));
+        QCOMPARE(said,
+                 description +
+                     QStringLiteral("red %1, green %2, blue %3")
+                         .arg(painted.red())
+                         .arg(painted.green())
+                         .arg(painted.blue()));
     } else {
         QCOMPARE(said, description);
     }
@@ -175,8 +179,9 @@ void TestAccessible::mainWindowTakesNoInputWhileADialogIsOpen()
     QAccessibleInterface *hexField = QAccessible::queryAccessibleInterface(hex);
     QVERIFY(pick(Qt::LeftButton, [&](ColourDialogWindow *dialog) {
         for (const char *name : {"Button1", "Button6", "Button7"})
-            QAccessible::queryAccessibleInterface(child(name))->actionInterface()->doAction(
-                QAccessibleActionInterface::pressAction());
+            QAccessible::queryAccessibleInterface(child(name))
+                ->actionInterface()
+                ->doAction(QAccessibleActionInterface::pressAction());
         hexField->setText(QAccessible::Value, "00FF00");
         hexField->editableTextInterface()->insertText(0, "1");
         hexField->editableTextInterface()->deleteText(0, 2);
@@ -186,8 +191,9 @@ void TestAccessible::mainWindowTakesNoInputWhileADialogIsOpen()
     QCOMPARE(hex->text(), QStringLiteral("FF0000"));
     QCOMPARE(swatch()->brushColor(), 0u);
     // and once it is closed, the same work
-    QAccessible::queryAccessibleInterface(child("Button1"))->actionInterface()->doAction(
-        QAccessibleActionInterface::pressAction());
+    QAccessible::queryAccessibleInterface(child("Button1"))
+        ->actionInterface()
+        ->doAction(QAccessibleActionInterface::pressAction());
     QTRY_COMPARE(swatch()->brushColor(), 0xFF0000u);
     hexField->setText(QAccessible::Value, "00FF00");
     QCOMPARE(hex->text(), QStringLiteral("00FF00"));
@@ -200,13 +206,41 @@ void TestAccessible::textEditsFollowTheTypingRules_data()
     QTest::addColumn<QString>("how"); // "set", or "insert <offset>"
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("after");
-    QTest::newRow("set: first line only") << "Edit5" << "0" << "set" << "255\n999" << "255";
-    QTest::newRow("set: leading line break skipped") << "Edit5" << "0" << "set" << "\r\n255" << "255";
-    QTest::newRow("set: hex cut to six") << "Edit1" << "000000" << "set" << "1234567" << "123456";
-    QTest::newRow("insert into a full hex field: refused") << "Edit1" << "000000" << "insert 3" << "FFFF" << "000000";
-    QTest::newRow("insert: as much as fits") << "Edit1" << "000" << "insert 3" << "FFFF" << "000FFF";
-    QTest::newRow("insert: first line only") << "Edit5" << "12" << "insert 1" << "3\n4" << "132";
-    QTest::newRow("insert, no limit") << "Edit5" << "12" << "insert 2" << "345678" << "12345678";
+    QTest::newRow("set: first line only") << "Edit5"
+                                          << "0"
+                                          << "set"
+                                          << "255\n999"
+                                          << "255";
+    QTest::newRow("set: leading line break skipped") << "Edit5"
+                                                     << "0"
+                                                     << "set"
+                                                     << "\r\n255"
+                                                     << "255";
+    QTest::newRow("set: hex cut to six") << "Edit1"
+                                         << "000000"
+                                         << "set"
+                                         << "1234567"
+                                         << "123456";
+    QTest::newRow("insert into a full hex field: refused") << "Edit1"
+                                                           << "000000"
+                                                           << "insert 3"
+                                                           << "FFFF"
+                                                           << "000000";
+    QTest::newRow("insert: as much as fits") << "Edit1"
+                                             << "000"
+                                             << "insert 3"
+                                             << "FFFF"
+                                             << "000FFF";
+    QTest::newRow("insert: first line only") << "Edit5"
+                                             << "12"
+                                             << "insert 1"
+                                             << "3\n4"
+                                             << "132";
+    QTest::newRow("insert, no limit") << "Edit5"
+                                      << "12"
+                                      << "insert 2"
+                                      << "345678"
+                                      << "12345678";
 }
 
 void TestAccessible::textEditsFollowTheTypingRules()
@@ -234,19 +268,58 @@ void TestAccessible::eachCommandSaysItsResultOnce_data()
     QTest::addColumn<QString>("said");
 
     // From hex 123456, integer, red, green and blue 0, a black swatch.
-    QTest::newRow("Hex to integer") << "Button4" << "" << "" << "Integer 1193046";
-    QTest::newRow("Hex to RGB, red first") << "Button2" << "" << "" << "Red 86, green 52, blue 18";
-    QTest::newRow("Hex to swatch") << "Button1" << "" << "" << "Swatch 123456";
-    QTest::newRow("Integer to hex") << "Button5" << "Edit5" << "255" << "Hex 0000FF";
-    QTest::newRow("Integer to hex, rejected") << "Button5" << "Edit5" << "12x" << "No change";
-    QTest::newRow("RGB to hex") << "Button3" << "Edit2" << "255" << "Hex 0000FF";
-    QTest::newRow("RGB to hex, rejected") << "Button3" << "Edit4" << " 1 " << "No change";
-    QTest::newRow("Swatch to hex") << "Button6" << "" << "" << "Hex 000000";
-    QTest::newRow("Rotate right") << "Button7" << "" << "" << "Hex 561234";
-    QTest::newRow("Rotate left") << "Button8" << "" << "" << "Hex 345612";
-    QTest::newRow("Swap red and blue") << "Button9" << "" << "" << "Hex 563412";
-    QTest::newRow("Hex to swatch, the colour it has") << "Button1" << "Edit1" << "000000" << "No change";
-    QTest::newRow("Rotate right, three equal pairs") << "Button7" << "Edit1" << "ABABAB" << "No change";
+    QTest::newRow("Hex to integer") << "Button4"
+                                    << ""
+                                    << ""
+                                    << "Integer 1193046";
+    QTest::newRow("Hex to RGB, red first") << "Button2"
+                                           << ""
+                                           << ""
+                                           << "Red 86, green 52, blue 18";
+    QTest::newRow("Hex to swatch") << "Button1"
+                                   << ""
+                                   << ""
+                                   << "Swatch 123456";
+    QTest::newRow("Integer to hex") << "Button5"
+                                    << "Edit5"
+                                    << "255"
+                                    << "Hex 0000FF";
+    QTest::newRow("Integer to hex, rejected") << "Button5"
+                                              << "Edit5"
+                                              << "12x"
+                                              << "No change";
+    QTest::newRow("RGB to hex") << "Button3"
+                                << "Edit2"
+                                << "255"
+                                << "Hex 0000FF";
+    QTest::newRow("RGB to hex, rejected") << "Button3"
+                                          << "Edit4"
+                                          << " 1 "
+                                          << "No change";
+    QTest::newRow("Swatch to hex") << "Button6"
+                                   << ""
+                                   << ""
+                                   << "Hex 000000";
+    QTest::newRow("Rotate right") << "Button7"
+                                  << ""
+                                  << ""
+                                  << "Hex 561234";
+    QTest::newRow("Rotate left") << "Button8"
+                                 << ""
+                                 << ""
+                                 << "Hex 345612";
+    QTest::newRow("Swap red and blue") << "Button9"
+                                       << ""
+                                       << ""
+                                       << "Hex 563412";
+    QTest::newRow("Hex to swatch, the colour it has") << "Button1"
+                                                      << "Edit1"
+                                                      << "000000"
+                                                      << "No change";
+    QTest::newRow("Rotate right, three equal pairs") << "Button7"
+                                                     << "Edit1"
+                                                     << "ABABAB"
+                                                     << "No change";
 }
 
 void TestAccessible::eachCommandSaysItsResultOnce()

@@ -28,10 +28,14 @@ void TestApplication::titleFromProgramFile_data()
 {
     QTest::addColumn<QString>("path");
     QTest::addColumn<QString>("title");
-    QTest::newRow("installed") << "/usr/bin/huevane" << "Huevane";
-    QTest::newRow("upper case with extension") << "C:/TOOLS/HUEVANE.EXE" << "Huevane";
-    QTest::newRow("relative, two dots") << "./my.Tool.bin" << "My.tool";
-    QTest::newRow("empty") << "" << "";
+    QTest::newRow("installed") << "/usr/bin/huevane"
+                               << "Huevane";
+    QTest::newRow("upper case with extension") << "C:/TOOLS/HUEVANE.EXE"
+                                               << "Huevane";
+    QTest::newRow("relative, two dots") << "./my.Tool.bin"
+                                        << "My.tool";
+    QTest::newRow("empty") << ""
+                           << "";
 }
 
 void TestApplication::titleFromProgramFile()

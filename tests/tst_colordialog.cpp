@@ -53,10 +53,7 @@ bool framed() { return onX11() && qEnvironmentVariableIsEmpty("HUEVANE_NO_WM"); 
 
 // The accessible events the dialog sends, as an assistive tool receives them.
 std::vector<std::pair<QObject *, QAccessible::Event>> accessibleEvents;
-void recordAccessibleEvent(QAccessibleEvent *event)
-{
-    accessibleEvents.emplace_back(event->object(), event->type());
-}
+void recordAccessibleEvent(QAccessibleEvent *event) { accessibleEvents.emplace_back(event->object(), event->type()); }
 
 } // namespace
 
@@ -139,7 +136,11 @@ class TestColourDialog : public QObject {
 
 private slots:
     // Any warning fails, but the offscreen platform's note that it has no window manager.
-    void init() { QTest::failOnWarning(QRegularExpression(QStringLiteral("^(?!This plugin does not support propagateSizeHints)"))); }
+    void init()
+    {
+        QTest::failOnWarning(
+            QRegularExpression(QStringLiteral("^(?!This plugin does not support propagateSizeHints)")));
+    }
     void cleanup() { dialog.reset(); }
 
     void hsvEntryIsTheUsersOwn_data();
@@ -187,9 +188,8 @@ void TestColourDialog::hsvEntryIsTheUsersOwn_data()
     QTest::newRow("from black: hue, saturation, value")
         << black << QStringList{"hue 200", "saturation 200", "value 200"} << QColor::fromHsv(200, 200, 200).toRgb()
         << QList<int>{200, 200, 200};
-    QTest::newRow("from black: saturation first")
-        << black << QStringList{"saturation 90", "hue 45", "value 255"} << QColor::fromHsv(45, 90, 255).toRgb()
-        << QList<int>{45, 90, 255};
+    QTest::newRow("from black: saturation first") << black << QStringList{"saturation 90", "hue 45", "value 255"}
+                                                  << QColor::fromHsv(45, 90, 255).toRgb() << QList<int>{45, 90, 255};
     QTest::newRow("from white: hue kept while saturation is 0")
         << white << QStringList{"hue 120", "saturation 255"} << QColor::fromHsv(120, 255, 255).toRgb()
         << QList<int>{120, 255, 255};
@@ -197,8 +197,7 @@ void TestColourDialog::hsvEntryIsTheUsersOwn_data()
         << black << QStringList{"hue 10", "wheel saturation", "wheel saturation", "value 100"}
         << QColor::fromHsv(10, 2, 100).toRgb() << QList<int>{10, 2, 100};
     QTest::newRow("red recomputes hue and saturation")
-        << black << QStringList{"hue 200", "saturation 200", "red 255"} << QColor(255, 0, 0)
-        << QList<int>{0, 255, 255};
+        << black << QStringList{"hue 200", "saturation 200", "red 255"} << QColor(255, 0, 0) << QList<int>{0, 255, 255};
     QTest::newRow("HTML recomputes them, black keeps the hue")
         << QColor(0x20, 0x40, 0x80) << QStringList{"html #000000"} << black << QList<int>{220, 0, 0};
 }
@@ -297,7 +296,8 @@ void TestColourDialog::enterPressesTheFocusedButton_data()
     QTest::addColumn<QString>("focus");
     QTest::addColumn<int>("key");
     QTest::addColumn<QString>("outcome");
-    for (const auto &[key, keyName] : {std::pair{int(Qt::Key_Return), "Return"}, {int(Qt::Key_Enter), "keypad Enter"}}) {
+    for (const auto &[key, keyName] :
+         {std::pair{int(Qt::Key_Return), "Return"}, {int(Qt::Key_Enter), "keypad Enter"}}) {
         const auto row = [&](const char *focus, const char *outcome) {
             QTest::addRow("%s on %s", keyName, focus) << focus << key << outcome;
         };
@@ -318,10 +318,10 @@ void TestColourDialog::enterPressesTheFocusedButton()
     QFETCH(int, key);
     QFETCH(QString, outcome);
     open(QColor(0x12, 0x34, 0x56));
-    QWidget *target = focus == "ok"       ? button(QDialogButtonBox::Ok)
-                      : focus == "cancel" ? button(QDialogButtonBox::Cancel)
-                      : focus == "hueSaturation" ? field()
-                                                 : child(qPrintable(focus));
+    QWidget *target = focus == "ok" ? button(QDialogButtonBox::Ok)
+        : focus == "cancel"         ? button(QDialogButtonBox::Cancel)
+        : focus == "hueSaturation"  ? field()
+                                    : child(qPrintable(focus));
     if (!target->isEnabled())
         QSKIP("this desktop cannot pick from the screen");
     target->setFocus(Qt::TabFocusReason);
@@ -476,14 +476,22 @@ void TestColourDialog::crossAndArrowWholeAtTheEdges()
     const QSize middleCross = cross(180, 128), middleArrow = arrow(128);
     QVERIFY2(middleCross.width() >= 13 && middleArrow.height() >= 7,
              qPrintable(QString("cross %1, arrow %2").arg(middleCross.width()).arg(middleArrow.height())));
-    const auto near = [](QSize a, QSize b) { return qAbs(a.width() - b.width()) <= 1 && qAbs(a.height() - b.height()) <= 1; };
+    const auto near = [](QSize a, QSize b) {
+        return qAbs(a.width() - b.width()) <= 1 && qAbs(a.height() - b.height()) <= 1;
+    };
     const QSize edgeCross = cross(hue, saturation), edgeArrow = arrow(value);
-    QVERIFY2(near(edgeCross, middleCross), qPrintable(QString("cross %1x%2 at the edge, %3x%4 in the middle")
-                                                         .arg(edgeCross.width()).arg(edgeCross.height())
-                                                         .arg(middleCross.width()).arg(middleCross.height())));
-    QVERIFY2(near(edgeArrow, middleArrow), qPrintable(QString("arrow %1x%2 at the edge, %3x%4 in the middle")
-                                                         .arg(edgeArrow.width()).arg(edgeArrow.height())
-                                                         .arg(middleArrow.width()).arg(middleArrow.height())));
+    QVERIFY2(near(edgeCross, middleCross),
+             qPrintable(QString("cross %1x%2 at the edge, %3x%4 in the middle")
+                            .arg(edgeCross.width())
+                            .arg(edgeCross.height())
+                            .arg(middleCross.width())
+                            .arg(middleCross.height())));
+    QVERIFY2(near(edgeArrow, middleArrow),
+             qPrintable(QString("arrow %1x%2 at the edge, %3x%4 in the middle")
+                            .arg(edgeArrow.width())
+                            .arg(edgeArrow.height())
+                            .arg(middleArrow.width())
+                            .arg(middleArrow.height())));
 }
 
 // ---- Drag and drop ----------------------------------------------------------------
@@ -495,20 +503,46 @@ void TestColourDialog::dropsFromOtherApplications_data()
     QTest::addColumn<QString>("target"); // "slot" (custom slot 3) or "preview"
     QTest::addColumn<QColor>("colour"); // invalid: the drop is refused
     const QColor c(0x10, 0x20, 0x30);
-    QTest::newRow("application/x-color on a slot") << "color" << "#102030" << "slot" << c;
-    QTest::newRow("text #RRGGBB on a slot") << "text" << "#102030" << "slot" << c;
-    QTest::newRow("text with spaces and a line end") << "text" << "  #102030\n" << "slot" << c;
-    QTest::newRow("text #RGB on the preview") << "text" << "#123" << "preview" << QColor(0x11, 0x22, 0x33);
-    QTest::newRow("application/x-color on the preview") << "color" << "#102030" << "preview" << c;
-    QTest::newRow("text that is no colour") << "text" << "hello" << "slot" << QColor();
-    QTest::newRow("text with a colour name") << "text" << "red" << "preview" << QColor();
-    QTest::newRow("a file") << "urls" << "file:///tmp/x.png" << "slot" << QColor();
+    QTest::newRow("application/x-color on a slot") << "color"
+                                                   << "#102030"
+                                                   << "slot" << c;
+    QTest::newRow("text #RRGGBB on a slot") << "text"
+                                            << "#102030"
+                                            << "slot" << c;
+    QTest::newRow("text with spaces and a line end") << "text"
+                                                     << "  #102030\n"
+                                                     << "slot" << c;
+    QTest::newRow("text #RGB on the preview") << "text"
+                                              << "#123"
+                                              << "preview" << QColor(0x11, 0x22, 0x33);
+    QTest::newRow("application/x-color on the preview") << "color"
+                                                        << "#102030"
+                                                        << "preview" << c;
+    QTest::newRow("text that is no colour") << "text"
+                                            << "hello"
+                                            << "slot" << QColor();
+    QTest::newRow("text with a colour name") << "text"
+                                             << "red"
+                                             << "preview" << QColor();
+    QTest::newRow("a file") << "urls"
+                            << "file:///tmp/x.png"
+                            << "slot" << QColor();
     // application/x-color as its bytes come from another program
-    QTest::newRow("x-color, the 8 bytes GTK sends") << "x-color 16-bit" << "102030" << "slot" << c;
-    QTest::newRow("x-color as #RRGGBB text") << "x-color bytes" << "#102030" << "preview" << c;
-    QTest::newRow("x-color of 3 bytes 'red': refused") << "x-color bytes" << "red" << "preview" << QColor();
-    QTest::newRow("x-color 'transparent': refused") << "x-color bytes" << "transparent" << "slot" << QColor();
-    QTest::newRow("x-color of 7 bytes: refused") << "x-color bytes" << "1234567" << "preview" << QColor();
+    QTest::newRow("x-color, the 8 bytes GTK sends") << "x-color 16-bit"
+                                                    << "102030"
+                                                    << "slot" << c;
+    QTest::newRow("x-color as #RRGGBB text") << "x-color bytes"
+                                             << "#102030"
+                                             << "preview" << c;
+    QTest::newRow("x-color of 3 bytes 'red': refused") << "x-color bytes"
+                                                       << "red"
+                                                       << "preview" << QColor();
+    QTest::newRow("x-color 'transparent': refused") << "x-color bytes"
+                                                    << "transparent"
+                                                    << "slot" << QColor();
+    QTest::newRow("x-color of 7 bytes: refused") << "x-color bytes"
+                                                 << "1234567"
+                                                 << "preview" << QColor();
 }
 
 void TestColourDialog::dropsFromOtherApplications()
@@ -525,8 +559,8 @@ void TestColourDialog::dropsFromOtherApplications()
         mime->setColorData(QColor::fromString(payload));
     } else if (format == "x-color 16-bit") {
         const QColor rgb = QColor::fromString('#' + payload);
-        const quint16 channels[4] = {quint16(rgb.red() * 257), quint16(rgb.green() * 257),
-                                     quint16(rgb.blue() * 257), 0xFFFF};
+        const quint16 channels[4] = {quint16(rgb.red() * 257), quint16(rgb.green() * 257), quint16(rgb.blue() * 257),
+                                     0xFFFF};
         mime->setData("application/x-color", QByteArray(reinterpret_cast<const char *>(channels), 8));
     } else if (format == "x-color bytes") {
         mime->setData("application/x-color", payload.toLatin1());
@@ -573,12 +607,12 @@ void TestColourDialog::dragACellOrThePreviewToACustomSlot()
     QTest::keyClick(child("html"), Qt::Key_Tab);
 
     QWidget *from = source.startsWith("basic") ? static_cast<QWidget *>(basic())
-                    : source.startsWith("custom") ? static_cast<QWidget *>(custom())
-                                                  : preview();
+        : source.startsWith("custom")          ? static_cast<QWidget *>(custom())
+                                               : preview();
     const QString where = source.split(' ')[1];
     const QPoint start = source.startsWith("preview")
-                             ? QPoint(preview()->width() / 2, where == "top" ? 4 : preview()->height() - 5)
-                             : static_cast<ColourGrid *>(from)->cellRect(where.toInt()).center();
+        ? QPoint(preview()->width() / 2, where == "top" ? 4 : preview()->height() - 5)
+        : static_cast<ColourGrid *>(from)->cellRect(where.toInt()).center();
     const QPoint end = custom()->mapTo(dialog.get(), custom()->cellRect(5).center());
 
     // What the drop sees: the colour as application/x-color and as text.
@@ -653,9 +687,9 @@ void TestColourDialog::dragsBetweenPrograms()
     // unhurried, so that the programs can agree on the drop as it goes
     const QString steps = peer[0] == "source"
         ? find + " mousemove --window %1 60 60 mousedown 1 sleep 0.3 mousemove_relative 12 12 sleep 0.3 " +
-              at(slot - QPoint(3, 3)) + " sleep 0.5 " + at(slot) + " sleep 0.5 mouseup 1"
+            at(slot - QPoint(3, 3)) + " sleep 0.5 " + at(slot) + " sleep 0.5 mouseup 1"
         : at(cell) + " mousedown 1 sleep 0.3 mousemove_relative 12 0 sleep 0.3 " + find +
-              " mousemove --window %1 55 55 sleep 0.5 mousemove --window %1 60 60 sleep 0.5 mouseup 1";
+            " mousemove --window %1 55 55 sleep 0.5 mousemove --window %1 60 60 sleep 0.5 mouseup 1";
     hand.start("xdotool", steps.split(' '));
     if (peer[0] == "source") {
         QTRY_COMPARE_WITH_TIMEOUT(dialog->customColours()[5], rgbToColour(QColor::fromString(received)), 10000);
@@ -729,8 +763,12 @@ void TestColourDialog::textsWholeAndApartOnAScreen()
         const bool captioned = qobject_cast<QLabel *>(w) || qobject_cast<QAbstractButton *>(w);
         if (captioned && !name(w).isEmpty() &&
             (w->width() < w->sizeHint().width() || w->height() < w->sizeHint().height()))
-            faults << QString("%1 cut: %2x%3 of %4x%5").arg(name(w)).arg(w->width()).arg(w->height())
-                          .arg(w->sizeHint().width()).arg(w->sizeHint().height());
+            faults << QString("%1 cut: %2x%3 of %4x%5")
+                          .arg(name(w))
+                          .arg(w->width())
+                          .arg(w->height())
+                          .arg(w->sizeHint().width())
+                          .arg(w->sizeHint().height());
         for (QObject *o : w->parent()->children()) {
             auto *other = qobject_cast<QWidget *>(o);
             if (other && other < w && other->isVisible() && !other->isWindow() &&
@@ -755,10 +793,17 @@ void TestColourDialog::accessibleNamesValuesAndAnnouncements()
     QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
     const auto iface = [](QObject *o) { return QAccessible::queryAccessibleInterface(o); };
 
-    const std::pair<const char *, const char *> named[] = {
-        {"hue", "Hue"}, {"saturation", "Saturation"}, {"value", "Value"}, {"red", "Red"},
-        {"green", "Green"}, {"blue", "Blue"}, {"html", "HTML"}, {"addCustom", "Add to Custom Colours"},
-        {"pickScreen", "Pick Screen Colour"}, {"basicColours", "Basic colours"}, {"customColours", "Custom colours"}};
+    const std::pair<const char *, const char *> named[] = {{"hue", "Hue"},
+                                                           {"saturation", "Saturation"},
+                                                           {"value", "Value"},
+                                                           {"red", "Red"},
+                                                           {"green", "Green"},
+                                                           {"blue", "Blue"},
+                                                           {"html", "HTML"},
+                                                           {"addCustom", "Add to Custom Colours"},
+                                                           {"pickScreen", "Pick Screen Colour"},
+                                                           {"basicColours", "Basic colours"},
+                                                           {"customColours", "Custom colours"}};
     for (const auto &[object, name] : named)
         QCOMPARE(iface(child(object))->text(QAccessible::Name), QString::fromLatin1(name));
     QCOMPARE(iface(button(QDialogButtonBox::Ok))->text(QAccessible::Name), QStringLiteral("OK"));
@@ -773,8 +818,8 @@ void TestColourDialog::accessibleNamesValuesAndAnnouncements()
     QCOMPARE(grid->child(47)->text(QAccessible::Name), QStringLiteral("#FFFFFF"));
     QCOMPARE(grid->indexOfChild(grid->child(8)), 8);
     QCOMPARE(grid->child(8)->parent(), grid);
-    QCOMPARE(grid->child(8)->rect(), QRect(basic()->mapToGlobal(basic()->cellRect(8).topLeft()),
-                                           basic()->cellRect(8).size()));
+    QCOMPARE(grid->child(8)->rect(),
+             QRect(basic()->mapToGlobal(basic()->cellRect(8).topLeft()), basic()->cellRect(8).size()));
     QAccessibleInterface *customGrid = iface(custom());
     QCOMPARE(customGrid->childCount(), 16);
     QCOMPARE(customGrid->child(0)->text(QAccessible::Name), QStringLiteral("Empty"));
@@ -998,8 +1043,12 @@ void TestColourDialog::placedByItsFrame()
                               axis(free.top(), free.height(), frame.height(), 3));
         QVERIFY2((frame.topLeft() - expected).manhattanLength() <= 1,
                  qPrintable(QString("frame %1,%2 %3x%4, expected at %5,%6")
-                                .arg(frame.x()).arg(frame.y()).arg(frame.width()).arg(frame.height())
-                                .arg(expected.x()).arg(expected.y())));
+                                .arg(frame.x())
+                                .arg(frame.y())
+                                .arg(frame.width())
+                                .arg(frame.height())
+                                .arg(expected.x())
+                                .arg(expected.y())));
     }));
 }
 
@@ -1021,9 +1070,10 @@ void TestColourDialog::screenPickSaysWhatToDo()
     QVERIFY(info->isVisible());
     QCOMPARE(dialog->size(), size); // it has its room
     // the rest is greyed out, as the pick owns pointer and keyboard
-    for (QWidget *w : {child("addCustom"), child("pickScreen"), child("html"), child("hue"), static_cast<QWidget *>(basic()),
-                       static_cast<QWidget *>(custom()), static_cast<QWidget *>(field()),
-                       static_cast<QWidget *>(button(QDialogButtonBox::Ok)), static_cast<QWidget *>(button(QDialogButtonBox::Cancel))})
+    for (QWidget *w : {child("addCustom"), child("pickScreen"), child("html"), child("hue"),
+                       static_cast<QWidget *>(basic()), static_cast<QWidget *>(custom()),
+                       static_cast<QWidget *>(field()), static_cast<QWidget *>(button(QDialogButtonBox::Ok)),
+                       static_cast<QWidget *>(button(QDialogButtonBox::Cancel))})
         QVERIFY2(!w->isEnabled(), qPrintable(w->objectName()));
     QVERIFY(info->isEnabled());
     QTest::keyClick(dialog.get(), Qt::Key_Escape);
@@ -1047,7 +1097,8 @@ void TestColourDialog::emptySlotShowsInEveryPalette_data()
     QTest::addColumn<QColor>("mid");
     QTest::newRow("light") << QColor(255, 255, 255) << QColor(0, 0, 0) << QColor(0xB8, 0xB8, 0xB8);
     QTest::newRow("Adwaita dark") << QColor(0x24, 0x24, 0x24) << QColor(255, 255, 255) << QColor(0x26, 0x26, 0x26);
-    QTest::newRow("dark, Mid as light as Base") << QColor(0x30, 0x30, 0x30) << QColor(0xEE, 0xEE, 0xEE) << QColor(0x30, 0x30, 0x30);
+    QTest::newRow("dark, Mid as light as Base")
+        << QColor(0x30, 0x30, 0x30) << QColor(0xEE, 0xEE, 0xEE) << QColor(0x30, 0x30, 0x30);
 }
 
 // An empty slot's hatching stands out from the slot's ground, so it does not
@@ -1069,10 +1120,12 @@ void TestColourDialog::emptySlotShowsInEveryPalette()
     int strongest = 0;
     for (int y = cell.top(); y <= cell.bottom(); ++y)
         for (int x = cell.left(); x <= cell.right(); ++x)
-            strongest = std::max(strongest, std::abs(qGray(shot.pixel(x * shot.width() / custom()->width(),
-                                                                      y * shot.height() / custom()->height())) -
-                                                     qGray(base.rgb())));
-    QVERIFY2(strongest >= 64, qPrintable(QStringLiteral("hatching differs from the ground by %1 grey levels").arg(strongest)));
+            strongest = std::max(strongest,
+                                 std::abs(qGray(shot.pixel(x * shot.width() / custom()->width(),
+                                                           y * shot.height() / custom()->height())) -
+                                          qGray(base.rgb())));
+    QVERIFY2(strongest >= 64,
+             qPrintable(QStringLiteral("hatching differs from the ground by %1 grey levels").arg(strongest)));
 }
 
 void TestColourDialog::drawnAtTheDevicePixelRatio()
@@ -1088,8 +1141,8 @@ void TestColourDialog::drawnAtTheDevicePixelRatio()
         shot = dialog->grab().toImage();
     }
     // top-left of the dialog's client area in the picture's pixels
-    const QPoint origin = onX11() ? QPoint(qRound(dialog->geometry().x() * dpr), qRound(dialog->geometry().y() * dpr))
-                                  : QPoint(0, 0);
+    const QPoint origin =
+        onX11() ? QPoint(qRound(dialog->geometry().x() * dpr), qRound(dialog->geometry().y() * dpr)) : QPoint(0, 0);
     const auto device = [&](QWidget *w, QRect r) {
         const QPoint tl = w->mapTo(dialog.get(), r.topLeft());
         return QRect(origin + QPoint(qRound(tl.x() * dpr), qRound(tl.y() * dpr)),
@@ -1103,7 +1156,8 @@ void TestColourDialog::drawnAtTheDevicePixelRatio()
                     return true;
         return false;
     };
-    for (auto [widget, area] : {std::pair<QWidget *, QRect>{field(), field()->fieldRect()}, {strip(), strip()->stripRect()}}) {
+    for (auto [widget, area] :
+         {std::pair<QWidget *, QRect>{field(), field()->fieldRect()}, {strip(), strip()->stripRect()}}) {
         const QRect d = device(widget, area);
         // one pixel outside the colours, all round, is frame
         int gaps = 0;
@@ -1111,8 +1165,12 @@ void TestColourDialog::drawnAtTheDevicePixelRatio()
             gaps += !frameAt(x, d.top() - 1) + !frameAt(x, d.bottom() + 1);
         for (int y = d.top(); y <= d.bottom(); ++y)
             gaps += !frameAt(d.left() - 1, y) + !frameAt(d.right() + 1, y);
-        QVERIFY2(gaps == 0, qPrintable(QString("%1: %2 frame pixels (%4) missing at scale %3")
-                                           .arg(widget->metaObject()->className()).arg(gaps).arg(dpr).arg(QColor(frame).name())));
+        QVERIFY2(gaps == 0,
+                 qPrintable(QString("%1: %2 frame pixels (%4) missing at scale %3")
+                                .arg(widget->metaObject()->className())
+                                .arg(gaps)
+                                .arg(dpr)
+                                .arg(QColor(frame).name())));
         // and every side's frame is a straight unbroken line
         for (int x = d.left() + 1; x < d.right(); ++x) {
             QVERIFY2(shot.pixel(x, d.top() - 1) == frame || shot.pixel(x, d.top() - 2) == frame,

@@ -77,9 +77,8 @@ FormState rgbOf(FormState s, std::string r, std::string g, std::string b)
 
 QByteArray describe(const FormState &s)
 {
-    return QByteArray("hex '") + s.hex.c_str() + "' int '" + s.integer.c_str() + "' rgb '" +
-           s.red.c_str() + "' '" + s.green.c_str() + "' '" + s.blue.c_str() + "' swatch " +
-           QByteArray::number(s.swatch, 16);
+    return QByteArray("hex '") + s.hex.c_str() + "' int '" + s.integer.c_str() + "' rgb '" + s.red.c_str() + "' '" +
+        s.green.c_str() + "' '" + s.blue.c_str() + "' swatch " + QByteArray::number(s.swatch, 16);
 }
 
 } // namespace
@@ -135,13 +134,24 @@ void TestCommands::conversions_data()
     row("RGB to hex: bad red read last, unchanged", "rgbToHex", s, s);
 
     s = withHex("0000FF");
-    row("hex to int: 255", "hexToInteger", s, [&] { auto a = s; a.integer = "255"; return a; }());
+    row("hex to int: 255", "hexToInteger", s, [&] {
+        auto a = s;
+        a.integer = "255";
+        return a;
+    }());
     s = withHex("FFFFFFFF");
-    row("hex to int: unsigned, never -1", "hexToInteger", s,
-        [&] { auto a = s; a.integer = "4294967295"; return a; }());
+    row("hex to int: unsigned, never -1", "hexToInteger", s, [&] {
+        auto a = s;
+        a.integer = "4294967295";
+        return a;
+    }());
     s = withHex("");
     s.integer = "7";
-    row("hex to int: empty hex", "hexToInteger", s, [&] { auto a = s; a.integer = "0"; return a; }());
+    row("hex to int: empty hex", "hexToInteger", s, [&] {
+        auto a = s;
+        a.integer = "0";
+        return a;
+    }());
 
     s = withInteger("255");
     row("int to hex: 255", "integerToHex", s, hexOf(s, "0000FF"));
@@ -171,9 +181,17 @@ void TestCommands::conversions_data()
     row("int to hex: prefix alone, unchanged", "integerToHex", s, s);
 
     s = withHex("0000FF");
-    row("hex to swatch: red", "hexToSwatch", s, [&] { auto a = s; a.swatch = 255; return a; }());
+    row("hex to swatch: red", "hexToSwatch", s, [&] {
+        auto a = s;
+        a.swatch = 255;
+        return a;
+    }());
     s = withHex("ff00000f");
-    row("hex to swatch: all 32 bits", "hexToSwatch", s, [&] { auto a = s; a.swatch = 0xFF00000F; return a; }());
+    row("hex to swatch: all 32 bits", "hexToSwatch", s, [&] {
+        auto a = s;
+        a.swatch = 0xFF00000F;
+        return a;
+    }());
     s = withSwatch(255);
     row("swatch to hex: red", "swatchToHex", s, hexOf(s, "0000FF"));
     s = withSwatch(0xFF00000F);
@@ -201,30 +219,55 @@ void TestCommands::rearrangements_data()
     QTest::addColumn<QByteArray>("left");
     QTest::addColumn<QByteArray>("swap");
 
-    QTest::newRow("0 chars: padded") << QByteArray("") << QByteArray("000000") << QByteArray("000000") << QByteArray("000000");
-    QTest::newRow("2 chars: padded") << QByteArray("AB") << QByteArray("AB0000") << QByteArray("00AB00") << QByteArray("AB0000");
-    QTest::newRow("3 chars: padded") << QByteArray("ABC") << QByteArray("BC000A") << QByteArray("0ABC00") << QByteArray("BC0A00");
-    QTest::newRow("6 chars") << QByteArray("AABBCC") << QByteArray("CCAABB") << QByteArray("BBCCAA") << QByteArray("CCBBAA");
-    QTest::newRow("6 chars: red") << QByteArray("0000FF") << QByteArray("FF0000") << QByteArray("00FF00") << QByteArray("FF0000");
-    QTest::newRow("6 chars: blue") << QByteArray("FF0000") << QByteArray("00FF00") << QByteArray("0000FF") << QByteArray("0000FF");
-    QTest::newRow("6 chars: case kept") << QByteArray("abcdef") << QByteArray("efabcd") << QByteArray("cdefab") << QByteArray("efcdab");
-    QTest::newRow("6 chars: equal pairs") << QByteArray("ABABAB") << QByteArray("ABABAB") << QByteArray("ABABAB") << QByteArray("ABABAB");
-    QTest::newRow("7 chars: middle dropped") << QByteArray("ABCDEFG") << QByteArray("FGABCD") << QByteArray("DEFGAB") << QByteArray("FGCDAB");
-    QTest::newRow("8 chars: middle dropped") << QByteArray("ABCDEFGH") << QByteArray("GHABCD") << QByteArray("EFGHAB") << QByteArray("GHCDAB");
-    QTest::newRow("8 chars: FFFFFFFF") << QByteArray("FFFFFFFF") << QByteArray("FFFFFF") << QByteArray("FFFFFF") << QByteArray("FFFFFF");
-    QTest::newRow("non-digits moved like digits") << QByteArray("G1") << QByteArray("G10000") << QByteArray("00G100") << QByteArray("G10000");
+    QTest::newRow("0 chars: padded") << QByteArray("") << QByteArray("000000") << QByteArray("000000")
+                                     << QByteArray("000000");
+    QTest::newRow("2 chars: padded") << QByteArray("AB") << QByteArray("AB0000") << QByteArray("00AB00")
+                                     << QByteArray("AB0000");
+    QTest::newRow("3 chars: padded") << QByteArray("ABC") << QByteArray("BC000A") << QByteArray("0ABC00")
+                                     << QByteArray("BC0A00");
+    QTest::newRow("6 chars") << QByteArray("AABBCC") << QByteArray("CCAABB") << QByteArray("BBCCAA")
+                             << QByteArray("CCBBAA");
+    QTest::newRow("6 chars: red") << QByteArray("0000FF") << QByteArray("FF0000") << QByteArray("00FF00")
+                                  << QByteArray("FF0000");
+    QTest::newRow("6 chars: blue") << QByteArray("FF0000") << QByteArray("00FF00") << QByteArray("0000FF")
+                                   << QByteArray("0000FF");
+    QTest::newRow("6 chars: case kept") << QByteArray("abcdef") << QByteArray("efabcd") << QByteArray("cdefab")
+                                        << QByteArray("efcdab");
+    QTest::newRow("6 chars: equal pairs")
+        << QByteArray("ABABAB") << QByteArray("ABABAB") << QByteArray("ABABAB") << QByteArray("ABABAB");
+    QTest::newRow("7 chars: middle dropped")
+        << QByteArray("ABCDEFG") << QByteArray("FGABCD") << QByteArray("DEFGAB") << QByteArray("FGCDAB");
+    QTest::newRow("8 chars: middle dropped")
+        << QByteArray("ABCDEFGH") << QByteArray("GHABCD") << QByteArray("EFGHAB") << QByteArray("GHCDAB");
+    QTest::newRow("8 chars: FFFFFFFF") << QByteArray("FFFFFFFF") << QByteArray("FFFFFF") << QByteArray("FFFFFF")
+                                       << QByteArray("FFFFFF");
+    QTest::newRow("non-digits moved like digits")
+        << QByteArray("G1") << QByteArray("G10000") << QByteArray("00G100") << QByteArray("G10000");
     // Two-, three- and four-byte characters count as one character each.
     QTest::newRow("non-ASCII: 3 chars padded") << QByteArray("\xD0\x96\xE2\x82\xAC\xF0\x9F\x98\x80")
-        << QByteArray("\xE2\x82\xAC\xF0\x9F\x98\x80" "000\xD0\x96")
-        << QByteArray("0\xD0\x96\xE2\x82\xAC\xF0\x9F\x98\x80" "00")
-        << QByteArray("\xE2\x82\xAC\xF0\x9F\x98\x80" "0\xD0\x96" "00");
-    QTest::newRow("non-ASCII: 7 chars") << QByteArray("\xD0\x90" "BCDEF\xD0\x96")
-        << QByteArray("F\xD0\x96\xD0\x90" "BCD") << QByteArray("DEF\xD0\x96\xD0\x90" "B")
-        << QByteArray("F\xD0\x96" "CD\xD0\x90" "B");
-    QTest::newRow("malformed bytes move as one each") << QByteArray("\xFF\xC3" "ABCD")
-        << QByteArray("CD\xFF\xC3" "AB") << QByteArray("ABCD\xFF\xC3") << QByteArray("CDAB\xFF\xC3");
-    QTest::newRow("NUL is a character") << QByteArray("\0\0ABCD", 6)
-        << QByteArray("CD\0\0AB", 6) << QByteArray("ABCD\0\0", 6) << QByteArray("CDAB\0\0", 6);
+                                               << QByteArray("\xE2\x82\xAC\xF0\x9F\x98\x80"
+                                                             "000\xD0\x96")
+                                               << QByteArray("0\xD0\x96\xE2\x82\xAC\xF0\x9F\x98\x80"
+                                                             "00")
+                                               << QByteArray("\xE2\x82\xAC\xF0\x9F\x98\x80"
+                                                             "0\xD0\x96"
+                                                             "00");
+    QTest::newRow("non-ASCII: 7 chars") << QByteArray("\xD0\x90"
+                                                      "BCDEF\xD0\x96")
+                                        << QByteArray("F\xD0\x96\xD0\x90"
+                                                      "BCD")
+                                        << QByteArray("DEF\xD0\x96\xD0\x90"
+                                                      "B")
+                                        << QByteArray("F\xD0\x96"
+                                                      "CD\xD0\x90"
+                                                      "B");
+    QTest::newRow("malformed bytes move as one each") << QByteArray("\xFF\xC3"
+                                                                    "ABCD")
+                                                      << QByteArray("CD\xFF\xC3"
+                                                                    "AB")
+                                                      << QByteArray("ABCD\xFF\xC3") << QByteArray("CDAB\xFF\xC3");
+    QTest::newRow("NUL is a character") << QByteArray("\0\0ABCD", 6) << QByteArray("CD\0\0AB", 6)
+                                        << QByteArray("ABCD\0\0", 6) << QByteArray("CDAB\0\0", 6);
 }
 
 void TestCommands::rearrangements()
@@ -252,7 +295,10 @@ void TestCommands::pairsPermuteSixCharacterTexts_data()
 {
     QTest::addColumn<QByteArray>("hex");
     QTest::newRow("digits") << QByteArray("12AB9f");
-    QTest::newRow("Cyrillic and emoji") << QByteArray("\xD0\x96" "1\xF0\x9F\x98\x80" "2\xE2\x82\xAC" "3");
+    QTest::newRow("Cyrillic and emoji") << QByteArray("\xD0\x96"
+                                                      "1\xF0\x9F\x98\x80"
+                                                      "2\xE2\x82\xAC"
+                                                      "3");
     QTest::newRow("blanks and punctuation") << QByteArray(" #-+ .");
 }
 
@@ -303,8 +349,7 @@ void TestCommands::badInputIsHandledInLinearTime()
         if (command.rearrangesHex) {
             // six characters: at most 24 bytes, and what came in was whole
             QVERIFY2(s.hex.size() >= 6 && s.hex.size() <= 24, name);
-            QVERIFY2(QByteArray::fromStdString(s.hex).isValidUtf8() ||
-                         !text.isValidUtf8(), name);
+            QVERIFY2(QByteArray::fromStdString(s.hex).isValidUtf8() || !text.isValidUtf8(), name);
         }
     }
     QVERIFY2(timer.elapsed() < 2000, qPrintable(QString::number(timer.elapsed()) + " ms"));

@@ -24,8 +24,7 @@ void TestHexToInt::reads_data()
     QTest::newRow("no digits: blanks and punctuation") << QByteArray(" \t.,;:!?") << 0x0u;
     QTest::newRow("no digits: letters past F") << QByteArray("GHIJKLMNOPQRSTUVWXYZghijxyz") << 0x0u;
     QTest::newRow("no digits: Cyrillic a and fullwidth A") << QByteArray("\xD0\xB0\xEF\xBC\xA1") << 0x0u;
-    QTest::newRow("no digits: Arabic-Indic and fullwidth digits")
-        << QByteArray("\xD9\xA1\xD9\xA2\xEF\xBC\x91") << 0x0u;
+    QTest::newRow("no digits: Arabic-Indic and fullwidth digits") << QByteArray("\xD9\xA1\xD9\xA2\xEF\xBC\x91") << 0x0u;
     QTest::newRow("small letters") << QByteArray("ff8000") << 0xFF8000u;
     QTest::newRow("capital letters") << QByteArray("FF8000") << 0xFF8000u;
     QTest::newRow("every digit value") << QByteArray("01234567") << 0x01234567u;
@@ -40,8 +39,14 @@ void TestHexToInt::reads_data()
     QTest::newRow("1FFFFFFFF keeps FFFFFFFF") << QByteArray("1FFFFFFFF") << 0xFFFFFFFFu;
     QTest::newRow("eight F digits, the largest") << QByteArray("FFFFFFFF") << 0xFFFFFFFFu;
     QTest::newRow("NUL bytes skipped") << QByteArray("A\0B\0C", 5) << 0xABCu;
-    QTest::newRow("malformed UTF-8 skipped") << QByteArray("\xFF" "1\xC0\x80" "2\xED\xA0\x80") << 0x12u;
-    QTest::newRow("UTF-8 letters between digits") << QByteArray("1\xD0\x81" "2\xE2\x82\xAC" "3") << 0x123u;
+    QTest::newRow("malformed UTF-8 skipped") << QByteArray("\xFF"
+                                                           "1\xC0\x80"
+                                                           "2\xED\xA0\x80")
+                                             << 0x12u;
+    QTest::newRow("UTF-8 letters between digits") << QByteArray("1\xD0\x81"
+                                                                "2\xE2\x82\xAC"
+                                                                "3")
+                                                  << 0x123u;
 }
 
 void TestHexToInt::reads()

@@ -10,10 +10,7 @@
 using numbertext::StrToInt;
 
 namespace {
-std::string_view view(const QByteArray &a)
-{
-    return {a.constData(), static_cast<std::size_t>(a.size())};
-}
+std::string_view view(const QByteArray &a) { return {a.constData(), static_cast<std::size_t>(a.size())}; }
 } // namespace
 
 class TestNumberText : public QObject {
@@ -82,7 +79,8 @@ void TestNumberText::rejects_data()
     QTest::newRow("x alone") << QByteArray("x");
     QTest::newRow("trailing space") << QByteArray("255 ");
     QTest::newRow("leading tab is not a space") << QByteArray("\t255");
-    QTest::newRow("leading no-break space") << QByteArray("\xC2\xA0" "255");
+    QTest::newRow("leading no-break space") << QByteArray("\xC2\xA0"
+                                                          "255");
     QTest::newRow("space after the sign") << QByteArray("- 5");
     QTest::newRow("two signs") << QByteArray("+-5");
     QTest::newRow("sign after spaces and digits") << QByteArray("5-");
@@ -97,7 +95,9 @@ void TestNumberText::rejects_data()
     QTest::newRow("0x then dollar") << QByteArray("0x$1");
     QTest::newRow("space inside digits") << QByteArray("1 2");
     QTest::newRow("NUL after digits") << QByteArray("12\0", 3);
-    QTest::newRow("NUL before digits") << QByteArray("\0" "12", 3);
+    QTest::newRow("NUL before digits") << QByteArray("\0"
+                                                     "12",
+                                                     3);
     QTest::newRow("fullwidth digits") << QByteArray("\xEF\xBC\x91\xEF\xBC\x92");
     QTest::newRow("Arabic-Indic digit") << QByteArray("\xD9\xA1");
     QTest::newRow("malformed UTF-8") << QByteArray("\xFF\xFE");

@@ -32,32 +32,32 @@ void TestPlatformChoice::chooses_data()
     QTest::newRow("XWayland: X11 first") << unset << x << wl << QByteArray("wayland") << none
                                          << QByteArray("xcb;wayland");
     QTest::newRow("XWayland, WAYLAND_DISPLAY only") << unset << x << wl << unset << none << QByteArray("xcb;wayland");
-    QTest::newRow("XWayland, session type only") << unset << x << unset << QByteArray("wayland") << none
-                                                 << QByteArray("xcb;wayland");
+    QTest::newRow("XWayland, session type only")
+        << unset << x << unset << QByteArray("wayland") << none << QByteArray("xcb;wayland");
     QTest::newRow("empty WAYLAND_DISPLAY is no Wayland, as Qt reads it")
         << unset << x << QByteArray("") << unset << none << QByteArray();
-    QTest::newRow("empty WAYLAND_DISPLAY in a Wayland session") << unset << x << QByteArray("")
-                                                                << QByteArray("wayland") << none
-                                                                << QByteArray("xcb;wayland");
-    QTest::newRow("no X server: native Wayland") << unset << unset << wl << QByteArray("wayland") << none
-                                                 << QByteArray();
+    QTest::newRow("empty WAYLAND_DISPLAY in a Wayland session")
+        << unset << x << QByteArray("") << QByteArray("wayland") << none << QByteArray("xcb;wayland");
+    QTest::newRow("no X server: native Wayland")
+        << unset << unset << wl << QByteArray("wayland") << none << QByteArray();
     QTest::newRow("empty DISPLAY is no X server") << unset << QByteArray("") << wl << unset << none << QByteArray();
-    QTest::newRow("QT_QPA_PLATFORM=wayland wins") << QByteArray("wayland") << x << wl << unset << none
-                                                  << QByteArray();
-    QTest::newRow("QT_QPA_PLATFORM=offscreen wins") << QByteArray("offscreen") << x << wl << unset << none
-                                                    << QByteArray();
-    QTest::newRow("empty QT_QPA_PLATFORM is no choice") << QByteArray("") << x << wl << unset << none
-                                                        << QByteArray("xcb;wayland");
+    QTest::newRow("QT_QPA_PLATFORM=wayland wins") << QByteArray("wayland") << x << wl << unset << none << QByteArray();
+    QTest::newRow("QT_QPA_PLATFORM=offscreen wins")
+        << QByteArray("offscreen") << x << wl << unset << none << QByteArray();
+    QTest::newRow("empty QT_QPA_PLATFORM is no choice")
+        << QByteArray("") << x << wl << unset << none << QByteArray("xcb;wayland");
     QTest::newRow("-platform wins") << unset << x << wl << unset << QList<QByteArray>{"huevane", "-platform", "wayland"}
                                     << QByteArray();
-    QTest::newRow("--platform wins") << unset << x << wl << unset << QList<QByteArray>{"huevane", "--platform", "wayland"}
-                                     << QByteArray();
+    QTest::newRow("--platform wins") << unset << x << wl << unset
+                                     << QList<QByteArray>{"huevane", "--platform", "wayland"} << QByteArray();
     QTest::newRow("-platform after other arguments wins")
-        << unset << x << wl << unset << QList<QByteArray>{"huevane", "-style", "fusion", "-platform", "wayland"} << QByteArray();
+        << unset << x << wl << unset << QList<QByteArray>{"huevane", "-style", "fusion", "-platform", "wayland"}
+        << QByteArray();
     QTest::newRow("-platform without a name, ignored by Qt")
         << unset << x << wl << unset << QList<QByteArray>{"huevane", "-platform"} << QByteArray("xcb;wayland");
     QTest::newRow("-platformtheme is another option")
-        << unset << x << wl << unset << QList<QByteArray>{"huevane", "-platformtheme", "gtk3"} << QByteArray("xcb;wayland");
+        << unset << x << wl << unset << QList<QByteArray>{"huevane", "-platformtheme", "gtk3"}
+        << QByteArray("xcb;wayland");
     QTest::newRow("the program's own name is no option")
         << unset << x << wl << unset << QList<QByteArray>{"-platform", "wayland"} << QByteArray("xcb;wayland");
 }

@@ -69,8 +69,9 @@ class TestPortal : public FormTest {
     // Tells the back end what to do next (org.huevane.PortalTest).
     QDBusMessage control(const QString &method, const QVariantList &arguments = {})
     {
-        QDBusMessage call = QDBusMessage::createMethodCall(backendName, QStringLiteral("/org/freedesktop/portal/desktop"),
-                                                           QStringLiteral("org.huevane.PortalTest"), method);
+        QDBusMessage call =
+            QDBusMessage::createMethodCall(backendName, QStringLiteral("/org/freedesktop/portal/desktop"),
+                                           QStringLiteral("org.huevane.PortalTest"), method);
         call.setArguments(arguments);
         return QDBusConnection::sessionBus().call(call);
     }
@@ -148,13 +149,11 @@ void TestPortal::picks_data()
 
     const QColor before(1, 2, 3);
     QTest::newRow("picked") << 0u << QList<double>{0.2, 0.4, 0.6} << QColor(0x33, 0x66, 0x99);
-    QTest::newRow("picked, each to its nearest byte") << 0u << QList<double>{0.5, 0.998, 0.002}
-                                                      << QColor(128, 254, 1);
+    QTest::newRow("picked, each to its nearest byte") << 0u << QList<double>{0.5, 0.998, 0.002} << QColor(128, 254, 1);
     QTest::newRow("picked white and black") << 0u << QList<double>{1.0, 0.0, 1.0} << QColor(255, 0, 255);
-    QTest::newRow("picked beyond 0..1, held to a byte") << 0u << QList<double>{1.5, -0.25, 0.0}
-                                                        << QColor(255, 0, 0);
-    QTest::newRow("picked far beyond 0..1, held, not wrapped") << 0u << QList<double>{1e7, -1e7, 1e300}
-                                                               << QColor(255, 0, 255);
+    QTest::newRow("picked beyond 0..1, held to a byte") << 0u << QList<double>{1.5, -0.25, 0.0} << QColor(255, 0, 0);
+    QTest::newRow("picked far beyond 0..1, held, not wrapped")
+        << 0u << QList<double>{1e7, -1e7, 1e300} << QColor(255, 0, 255);
     QTest::newRow("picked, but no colour came") << 0u << QList<double>{} << before;
     QTest::newRow("cancelled") << 1u << QList<double>{} << before;
     QTest::newRow("cancelled, a colour ignored") << 1u << QList<double>{0.2, 0.4, 0.6} << before;
@@ -181,8 +180,8 @@ void TestPortal::picks()
         QCOMPARE(asks.size(), asked + 1);
         // The main window's X11 id; on Wayland none, as Qt 6.4 exports no handle.
         const QString parent = QGuiApplication::platformName() == QLatin1String("xcb")
-                                   ? QStringLiteral("x11:%1").arg(form->winId(), 0, 16)
-                                   : QString();
+            ? QStringLiteral("x11:%1").arg(form->winId(), 0, 16)
+            : QString();
         QCOMPARE(asks.last(), parent);
         QCOMPARE(dialog->currentColour(), expected);
         QVERIFY(!messageBoxShown());

@@ -38,10 +38,7 @@ namespace {
 
 constexpr int commandCount = static_cast<int>(std::size(commands));
 
-qsizetype characters(const QString &s)
-{
-    return s.toUcs4().size();
-}
+qsizetype characters(const QString &s) { return s.toUcs4().size(); }
 
 QString describe(const FormState &s)
 {
@@ -117,8 +114,8 @@ void TestSession::eachButtonRunsItsCommand()
     QTest::mouseClick(button, Qt::LeftButton, {}, button->rect().center());
 
     const auto text = [this](const char *name) { return child<TEdit>(name)->text().toStdString(); };
-    const FormState now{text("Edit1"), text("Edit5"), text("Edit2"), text("Edit3"), text("Edit4"),
-                        child<TShape>("Shape1")->brushColor()};
+    const FormState now{text("Edit1"), text("Edit5"), text("Edit2"),
+                        text("Edit3"), text("Edit4"), child<TShape>("Shape1")->brushColor()};
     QVERIFY2(now == results[std::size_t(index)],
              qPrintable("got      " + describe(now) + "\n  expected " + describe(results[std::size_t(index)])));
 }
@@ -210,27 +207,30 @@ QString TestSession::pickColour(QString &what)
         return picked(opened, before, confirm, chosen, button, what);
     }
 #endif
-    const bool opened = pick(button, [&](ColourDialogWindow *dialog) {
-        if (below(2)) {
-            auto *basic = dialog->findChild<colordialog::ColourGrid *>(QStringLiteral("basicColours"));
-            QTest::mouseClick(basic, Qt::LeftButton, {}, basic->cellRect(below(48)).center());
-        } else {
-            auto *html = dialog->findChild<QLineEdit *>(QStringLiteral("html"));
-            html->setFocus();
-            html->selectAll();
-            QTest::keyClicks(html, QString("#%1").arg(rng.generate() & 0xFFFFFF, 6, 16, QLatin1Char('0')));
-        }
-        chosen = dialog->currentColour();
-        if (confirm)
-            dialog->accept();
-        else
-            dialog->reject();
-    }, at);
+    const bool opened = pick(
+        button,
+        [&](ColourDialogWindow *dialog) {
+            if (below(2)) {
+                auto *basic = dialog->findChild<colordialog::ColourGrid *>(QStringLiteral("basicColours"));
+                QTest::mouseClick(basic, Qt::LeftButton, {}, basic->cellRect(below(48)).center());
+            } else {
+                auto *html = dialog->findChild<QLineEdit *>(QStringLiteral("html"));
+                html->setFocus();
+                html->selectAll();
+                QTest::keyClicks(html, QString("#%1").arg(rng.generate() & 0xFFFFFF, 6, 16, QLatin1Char('0')));
+            }
+            chosen = dialog->currentColour();
+            if (confirm)
+                dialog->accept();
+            else
+                dialog->reject();
+        },
+        at);
     return picked(opened, before, confirm, chosen, button, what);
 }
 
-QString TestSession::picked(bool opened, const FormState &before, bool confirm, QColor chosen,
-                            Qt::MouseButton button, QString &what)
+QString TestSession::picked(bool opened, const FormState &before, bool confirm, QColor chosen, Qt::MouseButton button,
+                            QString &what)
 {
     QTest::mouseRelease(swatch, button);
     what = QString("pick %1 with button %2").arg(confirm ? "confirmed" : "cancelled").arg(int(button));
@@ -288,8 +288,8 @@ void TestSession::randomSession()
 {
     bool ok = false;
     const quint32 seed = qEnvironmentVariableIsSet("HUEVANE_SESSION_SEED")
-                             ? qEnvironmentVariable("HUEVANE_SESSION_SEED").toUInt()
-                             : 20261222u;
+        ? qEnvironmentVariable("HUEVANE_SESSION_SEED").toUInt()
+        : 20261222u;
     int actions = qEnvironmentVariableIntValue("HUEVANE_SESSION_ACTIONS", &ok);
     if (!ok)
         actions = 10000;
@@ -313,7 +313,9 @@ void TestSession::randomSession()
         }
         if (!error.isEmpty())
             QFAIL(qPrintable(QString("seed %1, action %2: %3\n  %4\n  replay: HUEVANE_SESSION_SEED=%1")
-                                 .arg(seed).arg(step).arg(what, error)));
+                                 .arg(seed)
+                                 .arg(step)
+                                 .arg(what, error)));
     }
     qInfo("seed %u: %d actions checked", seed, actions);
 }

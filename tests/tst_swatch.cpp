@@ -27,8 +27,8 @@
 #include <windows.h>
 #endif
 
-using colordialog::ColourGrid;
 using colordialog::ColourDialogWindow;
+using colordialog::ColourGrid;
 
 namespace {
 
@@ -292,8 +292,7 @@ void TestSwatch::placementModalityAndFocus()
         // the main window takes no input meanwhile: a click that goes through
         // the window system, as a user's does, is not delivered
         QVERIFY(dialog->isModal());
-        QTest::mouseClick(form->windowHandle(), Qt::LeftButton, {},
-                          child("Button4")->geometry().center());
+        QTest::mouseClick(form->windowHandle(), Qt::LeftButton, {}, child("Button4")->geometry().center());
         QCOMPARE(child<TEdit>("Edit5")->text(), QStringLiteral("0"));
         dialog->reject();
     }));

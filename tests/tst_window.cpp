@@ -280,8 +280,8 @@ void TestWindow::spokenTextsInTheSessionLanguage_data()
     for (const Spoken &s : spokenNames)
         QTest::newRow(s.control) << QString::fromLatin1(s.control) << inSessionLanguage(s) << QString();
     // The hint stays Russian; what is said of it follows the language.
-    const Spoken web{"Button9", "Swaps the red and blue pairs of the hex text; every conversion keeps the native order.",
-                     hint};
+    const Spoken web{"Button9",
+                     "Swaps the red and blue pairs of the hex text; every conversion keeps the native order.", hint};
     QTest::newRow("Button9 description") << "Button9" << inSessionLanguage(spokenNames[14]) << inSessionLanguage(web);
 }
 
@@ -302,8 +302,8 @@ void TestWindow::contextMenuInTheSessionLanguage()
     // Qt's own captions, from Qt's catalogue in a Russian session; the
     // paste still ends at the line break.
     const QStringList captions = russianSession()
-        ? QStringList{"Отменить действие", "Повторить действие", "Вырезать", "Копировать", "Вставить", "Удалить",
-                      "Выделить всё"}
+        ? QStringList{"Отменить действие", "Повторить действие", "Вырезать", "Копировать", "Вставить",
+                      "Удалить",           "Выделить всё"}
         : QStringList{"Undo", "Redo", "Cut", "Copy", "Paste", "Delete", "Select All"};
     TEdit *field = edit("Edit5");
     field->setText("");
@@ -335,9 +335,14 @@ void TestWindow::buttons_data()
     // From one start every button gives a different result, so a button
     // bound to the wrong handler shows.
     const Texts s{"123456", "255", "1", "2", "3", 0xABCDEF};
-    auto with = [&](auto change) { Texts t = s; change(t); return t; };
+    auto with = [&](auto change) {
+        Texts t = s;
+        change(t);
+        return t;
+    };
     QTest::newRow("Button1 hex to swatch") << "Button1" << with([](Texts &t) { t.swatch = 0x123456; });
-    QTest::newRow("Button2 hex to RGB") << "Button2" << with([](Texts &t) { t.red = "86", t.green = "52", t.blue = "18"; });
+    QTest::newRow("Button2 hex to RGB") << "Button2"
+                                        << with([](Texts &t) { t.red = "86", t.green = "52", t.blue = "18"; });
     QTest::newRow("Button3 RGB to hex") << "Button3" << with([](Texts &t) { t.hex = "030201"; });
     QTest::newRow("Button4 hex to int") << "Button4" << with([](Texts &t) { t.integer = "1193046"; });
     QTest::newRow("Button5 int to hex") << "Button5" << with([](Texts &t) { t.hex = "0000FF"; });
@@ -359,7 +364,7 @@ void TestWindow::buttons()
 
 void TestWindow::tabWalksTheTable()
 {
-    const QStringList order{"Button1", "Edit1", "Edit2", "Edit3", "Edit4", "Button2", "Button3",
+    const QStringList order{"Button1", "Edit1", "Edit2",   "Edit3",   "Edit4",   "Button2", "Button3",
                             "Button4", "Edit5", "Button5", "Button6", "Button7", "Button8", "Button9"};
     QCOMPARE(QApplication::focusWidget()->objectName(), order[0]);
     for (qsizetype i = 1; i <= order.size(); ++i) {
@@ -566,7 +571,8 @@ void TestWindow::everyPastePathEndsAtTheLineBreak_data()
     QTest::newRow("middle click, X11 selection") << Path::MiddleClick << line << "255";
     QTest::newRow("drop") << Path::Drop << line << "255";
     // typing is no paste: a typed separator stays as before
-    QTest::newRow("typing a line separator") << Path::Typing << QStringLiteral("4\u20285") << QStringLiteral("4\u20285");
+    QTest::newRow("typing a line separator")
+        << Path::Typing << QStringLiteral("4\u20285") << QStringLiteral("4\u20285");
 }
 
 void TestWindow::everyPastePathEndsAtTheLineBreak()
@@ -640,12 +646,30 @@ void TestWindow::dropReportsOnlyWhatItTook_data()
     QTest::addColumn<bool>("taken");
     QTest::addColumn<Qt::DropAction>("action"); // what the source is told
 
-    QTest::newRow("hex full, nothing fits: refused") << "Edit1" << "000000" << "1234567" << "000000" << false << Qt::IgnoreAction;
-    QTest::newRow("hex empty, cut to six: copy") << "Edit1" << "" << "1234567" << "123456" << true << Qt::CopyAction;
-    QTest::newRow("hex, all of it fits: move") << "Edit1" << "12" << "3456" << "123456" << true << Qt::MoveAction;
-    QTest::newRow("integer, second line left: copy") << "Edit5" << "" << "255\n999" << "255" << true << Qt::CopyAction;
-    QTest::newRow("integer, one line: move") << "Edit5" << "" << "255" << "255" << true << Qt::MoveAction;
-    QTest::newRow("integer, line breaks only: refused") << "Edit5" << "7" << "\r\n" << "7" << false << Qt::IgnoreAction;
+    QTest::newRow("hex full, nothing fits: refused") << "Edit1"
+                                                     << "000000"
+                                                     << "1234567"
+                                                     << "000000" << false << Qt::IgnoreAction;
+    QTest::newRow("hex empty, cut to six: copy") << "Edit1"
+                                                 << ""
+                                                 << "1234567"
+                                                 << "123456" << true << Qt::CopyAction;
+    QTest::newRow("hex, all of it fits: move") << "Edit1"
+                                               << "12"
+                                               << "3456"
+                                               << "123456" << true << Qt::MoveAction;
+    QTest::newRow("integer, second line left: copy") << "Edit5"
+                                                     << ""
+                                                     << "255\n999"
+                                                     << "255" << true << Qt::CopyAction;
+    QTest::newRow("integer, one line: move") << "Edit5"
+                                             << ""
+                                             << "255"
+                                             << "255" << true << Qt::MoveAction;
+    QTest::newRow("integer, line breaks only: refused") << "Edit5"
+                                                        << "7"
+                                                        << "\r\n"
+                                                        << "7" << false << Qt::IgnoreAction;
 }
 
 // A move-drag from another program: what the field reports back is what the
@@ -688,10 +712,21 @@ void TestWindow::moveDragFromAnotherProgram_data()
     QTest::addColumn<QString>("dragged"); // \\n for a line break
     QTest::addColumn<QString>("after");
     QTest::addColumn<QString>("told"); // what the other program hears
-    QTest::newRow("onto the full hex field: nothing fits") << "Edit1" << "000000" << "1234567" << "000000" << "refused";
-    QTest::newRow("two lines onto the integer field: the first taken") << "Edit5" << "" << "255\\n999" << "255"
+    QTest::newRow("onto the full hex field: nothing fits") << "Edit1"
+                                                           << "000000"
+                                                           << "1234567"
+                                                           << "000000"
+                                                           << "refused";
+    QTest::newRow("two lines onto the integer field: the first taken") << "Edit5"
+                                                                       << ""
+                                                                       << "255\\n999"
+                                                                       << "255"
                                                                        << "copied";
-    QTest::newRow("one line, all taken") << "Edit5" << "" << "255" << "255" << "moved";
+    QTest::newRow("one line, all taken") << "Edit5"
+                                         << ""
+                                         << "255"
+                                         << "255"
+                                         << "moved";
 }
 
 // The real thing on X11: another program drags text, offering a move, as a
@@ -724,8 +759,7 @@ void TestWindow::moveDragFromAnotherProgram()
     // unhurried, so that the programs can agree on the drop as it goes
     const QString steps = "search --sync --name ^colour.peer$ mousemove --window %1 60 60 mousedown 1 sleep 0.3 "
                           "mousemove_relative 12 12 sleep 0.3 mousemove " +
-                          QStringLiteral("%1 %2").arg(to.x() - 3).arg(to.y()) + " sleep 0.5 " + at +
-                          " sleep 0.5 mouseup 1";
+        QStringLiteral("%1 %2").arg(to.x() - 3).arg(to.y()) + " sleep 0.5 " + at + " sleep 0.5 mouseup 1";
     hand.start("xdotool", steps.split(' '));
     QByteArray out;
     QTRY_VERIFY_WITH_TIMEOUT((out += other.readAll()).contains('\n'), 10000);
@@ -768,10 +802,24 @@ void TestWindow::undoAfterARefusedOrCutEdit_data()
     QTest::addColumn<QString>("after");
     QTest::addColumn<QString>("undone");
 
-    QTest::newRow("integer, paste cut at its line break") << "Edit5" << "12" << "34\n56" << "1234" << "12";
-    QTest::newRow("integer, whole paste") << "Edit5" << "12" << "34" << "1234" << "12";
-    QTest::newRow("hex, paste cut to the limit") << "Edit1" << "1234" << "5678" << "123456" << "1234";
-    QTest::newRow("hex, seventh character refused") << "Edit1" << "123456" << QString() << "123456" << "";
+    QTest::newRow("integer, paste cut at its line break") << "Edit5"
+                                                          << "12"
+                                                          << "34\n56"
+                                                          << "1234"
+                                                          << "12";
+    QTest::newRow("integer, whole paste") << "Edit5"
+                                          << "12"
+                                          << "34"
+                                          << "1234"
+                                          << "12";
+    QTest::newRow("hex, paste cut to the limit") << "Edit1"
+                                                 << "1234"
+                                                 << "5678"
+                                                 << "123456"
+                                                 << "1234";
+    QTest::newRow("hex, seventh character refused") << "Edit1"
+                                                    << "123456" << QString() << "123456"
+                                                    << "";
 }
 
 // Ctrl+Z undoes the last edit that went in, as in a QLineEdit with maxLength.
@@ -821,8 +869,7 @@ void TestWindow::aSilentWindowManagerCostsLittle()
     const xcb_atom_t check = atom("_NET_SUPPORTING_WM_CHECK"), supported = atom("_NET_SUPPORTED");
     {
         const std::unique_ptr<xcb_get_property_reply_t, decltype(&std::free)> wm(
-            xcb_get_property_reply(c, xcb_get_property(c, 0, root, check, XCB_ATOM_WINDOW, 0, 1), nullptr),
-            &std::free);
+            xcb_get_property_reply(c, xcb_get_property(c, 0, root, check, XCB_ATOM_WINDOW, 0, 1), nullptr), &std::free);
         if (wm && wm->value_len > 0)
             QSKIP("a window manager runs; tst_window_silent_wm runs this on an X server without one");
     }
@@ -888,7 +935,9 @@ void TestWindow::wholeOnOneScreen()
         QTRY_COMPARE(form->frameGeometry().left() + form->frameGeometry().width(), right);
     const QRect frame = form->frameGeometry();
     QCOMPARE(frame.top(), TForm1::designedPosition.y());
-    const auto whole = [&](const QScreen *screen) { return screen->availableGeometry().contains(form->frameGeometry()); };
+    const auto whole = [&](const QScreen *screen) {
+        return screen->availableGeometry().contains(form->frameGeometry());
+    };
     const QList<QScreen *> all = QGuiApplication::screens();
     QVERIFY(std::any_of(all.begin(), all.end(), whole));
 }
@@ -929,8 +978,8 @@ void TestWindow::smallButtonBordersWholeAtEveryScale()
             }
             return QString();
         };
-        for (const QString &gap : {side(true, device.left()), side(true, device.right() - 1),
-                                   side(false, device.top()), side(false, device.bottom() - 1)})
+        for (const QString &gap : {side(true, device.left()), side(true, device.right() - 1), side(false, device.top()),
+                                   side(false, device.bottom() - 1)})
             QVERIFY2(gap.isEmpty(), qPrintable(gap));
     }
 }
@@ -975,11 +1024,13 @@ void TestWindow::borderLaysEachPixelOnce()
     for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x) {
             const bool inBorder = thickness > 0 && outer.contains(x, y) &&
-                                  (x < outer.left() + thickness || x > outer.right() - thickness ||
-                                   y < outer.top() + thickness || y > outer.bottom() - thickness);
+                (x < outer.left() + thickness || x > outer.right() - thickness || y < outer.top() + thickness ||
+                 y > outer.bottom() - thickness);
             QVERIFY2(image.pixel(x, y) == (inBorder ? laid : white),
                      qPrintable(QStringLiteral("pixel %1,%2: %3, expected %4")
-                                    .arg(x).arg(y).arg(image.pixel(x, y), 8, 16)
+                                    .arg(x)
+                                    .arg(y)
+                                    .arg(image.pixel(x, y), 8, 16)
                                     .arg(inBorder ? laid : white, 8, 16)));
         }
 }

@@ -12,8 +12,7 @@ Q_DECLARE_METATYPE(FitPoint)
 Q_DECLARE_METATYPE(std::vector<FitRect>)
 
 namespace QTest {
-template <>
-char *toString(const FitPoint &p)
+template <> char *toString(const FitPoint &p)
 {
     return qstrdup(QByteArray::number(p.x) + ", " + QByteArray::number(p.y));
 }
@@ -50,12 +49,9 @@ void TestWindowFit::fitInArea_data()
         << FitRect{153, 447, 326, 164} << FitRect{0, 0, 640, 512} << FitPoint{153, 512 - 164};
     QTest::newRow("1920 x 1080 at 2x: up")
         << FitRect{153, 447, 326, 164} << FitRect{0, 0, 960, 540} << FitPoint{153, 540 - 164};
-    QTest::newRow("over the right edge: left")
-        << FitRect{900, 100, w, h} << xga << FitPoint{1024 - w, 100};
-    QTest::newRow("over two edges: diagonally")
-        << FitRect{900, 700, w, h} << xga << FitPoint{1024 - w, 768 - h};
-    QTest::newRow("left of the area: right")
-        << FitRect{-50, 100, w, h} << xga << FitPoint{0, 100};
+    QTest::newRow("over the right edge: left") << FitRect{900, 100, w, h} << xga << FitPoint{1024 - w, 100};
+    QTest::newRow("over two edges: diagonally") << FitRect{900, 700, w, h} << xga << FitPoint{1024 - w, 768 - h};
+    QTest::newRow("left of the area: right") << FitRect{-50, 100, w, h} << xga << FitPoint{0, 100};
     QTest::newRow("under a top panel: down")
         << FitRect{153, 10, w, h} << FitRect{0, 30, 1024, 738} << FitPoint{153, 30};
     QTest::newRow("beside a left panel: right")
@@ -96,21 +92,18 @@ void TestWindowFit::fitOnScreens_data()
     const std::vector<FitRect> narrowWide{{0, 0, 160, 768}, {160, 0, 1024, 768}};
     QTest::newRow("straddles a narrow and a wide screen: onto the wide one")
         << FitRect{153, 447, w, h} << narrowWide << FitPoint{160, 447};
-    QTest::newRow("wholly on the second screen: kept")
-        << FitRect{400, 100, w, h} << narrowWide << FitPoint{400, 100};
+    QTest::newRow("wholly on the second screen: kept") << FitRect{400, 100, w, h} << narrowWide << FitPoint{400, 100};
     const std::vector<FitRect> twoXga{xga, {1024, 0, 1024, 768}};
     QTest::newRow("mostly on the first of two: back onto it")
         << FitRect{850, 100, w, h} << twoXga << FitPoint{1024 - w, 100};
-    QTest::newRow("mostly on the second of two: onto it")
-        << FitRect{1000, 100, w, h} << twoXga << FitPoint{1024, 100};
+    QTest::newRow("mostly on the second of two: onto it") << FitRect{1000, 100, w, h} << twoXga << FitPoint{1024, 100};
     QTest::newRow("across two, over the bottom too: onto the one holding most, up")
         << FitRect{1000, 700, w, h} << twoXga << FitPoint{1024, 768 - h};
     // A gap between the monitors: no part of the frame may lie in it.
     const std::vector<FitRect> gap{xga, {1100, 0, 1024, 768}};
     QTest::newRow("right edge in the gap: back onto the first")
         << FitRect{720, 100, w, h} << gap << FitPoint{1024 - w, 100};
-    QTest::newRow("left edge in the gap: onto the second")
-        << FitRect{1080, 100, w, h} << gap << FitPoint{1100, 100};
+    QTest::newRow("left edge in the gap: onto the second") << FitRect{1080, 100, w, h} << gap << FitPoint{1100, 100};
     // Monitors of different heights, tops aligned.
     const std::vector<FitRect> tallShort{{0, 0, 1024, 1200}, {1024, 0, 1024, 600}};
     QTest::newRow("below the short screen's bottom: onto the tall one")
@@ -120,8 +113,7 @@ void TestWindowFit::fitOnScreens_data()
     QTest::newRow("no screen holds it: onto the one holding most, edges meeting")
         << FitRect{100, 100, 650, 320} << std::vector<FitRect>{{0, 0, 640, 480}, {640, 0, 320, 240}}
         << FitPoint{0, 100};
-    QTest::newRow("no screen at all: kept") << FitRect{153, 447, w, h} << std::vector<FitRect>{}
-                                            << FitPoint{153, 447};
+    QTest::newRow("no screen at all: kept") << FitRect{153, 447, w, h} << std::vector<FitRect>{} << FitPoint{153, 447};
 }
 
 void TestWindowFit::fitOnScreens()

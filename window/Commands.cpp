@@ -77,10 +77,14 @@ Padded padded(const std::string &hex)
     const std::string_view t = p.text;
     std::size_t index = 0;
     for (std::size_t i = 0;; i += charLength(t, i), ++index) {
-        if (index == 2) p.at2 = i;
-        if (index == 4) p.at4 = i;
-        if (index == length - 4) p.atEnd4 = i;
-        if (index == length - 2) p.atEnd2 = i;
+        if (index == 2)
+            p.at2 = i;
+        if (index == 4)
+            p.at4 = i;
+        if (index == length - 4)
+            p.atEnd4 = i;
+        if (index == length - 2)
+            p.atEnd2 = i;
         if (i >= t.size())
             break;
     }
@@ -89,10 +93,7 @@ Padded padded(const std::string &hex)
 
 } // namespace
 
-void hexToSwatch(FormState &s)
-{
-    s.swatch = HexToInt(s.hex);
-}
+void hexToSwatch(FormState &s) { s.swatch = HexToInt(s.hex); }
 
 void hexToRgb(FormState &s)
 {
@@ -118,10 +119,7 @@ void rgbToHex(FormState &s)
     s.hex = numbertext::IntToHex(colourvalue::pack(low8(*red), low8(*green), low8(*blue)), hexDigits);
 }
 
-void hexToInteger(FormState &s)
-{
-    s.integer = numbertext::IntToStr(HexToInt(s.hex));
-}
+void hexToInteger(FormState &s) { s.integer = numbertext::IntToStr(HexToInt(s.hex)); }
 
 void integerToHex(FormState &s)
 {
@@ -129,10 +127,7 @@ void integerToHex(FormState &s)
         s.hex = numbertext::IntToHex(static_cast<std::uint32_t>(*value), hexDigits);
 }
 
-void swatchToHex(FormState &s)
-{
-    s.hex = numbertext::IntToHex(s.swatch, hexDigits);
-}
+void swatchToHex(FormState &s) { s.hex = numbertext::IntToHex(s.swatch, hexDigits); }
 
 void rotateRight(FormState &s)
 {

@@ -140,9 +140,7 @@ public:
     QString text(QAccessible::Text t) const override
     {
         if (t == QAccessible::Description && field())
-            return HueSaturationField::tr("Hue %1, saturation %2")
-                .arg(field()->hue())
-                .arg(field()->saturation());
+            return HueSaturationField::tr("Hue %1, saturation %2").arg(field()->hue()).arg(field()->saturation());
         if (t == QAccessible::Value)
             return currentValue().toString();
         return QAccessibleWidget::text(t);
@@ -158,8 +156,7 @@ public:
     void setCurrentValue(const QVariant &value) override
     {
         bool ok = false;
-        const std::optional<int> v =
-            roundInRange(value.toDouble(&ok), minimumValue().toInt(), maximumValue().toInt());
+        const std::optional<int> v = roundInRange(value.toDouble(&ok), minimumValue().toInt(), maximumValue().toInt());
         if (!ok || !v)
             return;
         if (field())

@@ -32,6 +32,7 @@ namespace colordialog {
 namespace {
 
 // The familiar 48 basic colours, row by row, as 0xRRGGBB.
+// clang-format off
 constexpr std::array<unsigned, 48> basicColours = {
     0xFF8080, 0xFFFF80, 0x80FF80, 0x00FF80, 0x80FFFF, 0x0080FF, 0xFF80C0, 0xFF80FF,
     0xFF0000, 0xFFFF00, 0x80FF00, 0x00FF40, 0x00FFFF, 0x0080C0, 0x8080C0, 0xFF00FF,
@@ -40,14 +41,16 @@ constexpr std::array<unsigned, 48> basicColours = {
     0x400000, 0x804000, 0x004000, 0x004040, 0x000080, 0x000040, 0x400040, 0x400080,
     0x000000, 0x808000, 0x808040, 0x808080, 0x408080, 0xC0C0C0, 0x404040, 0xFFFFFF,
 };
+// clang-format on
 
 } // namespace
 
 // No minimise or maximise button: a minimised modal dialog would hide the
 // main window with it, and on a desktop without a task bar both are lost.
 ColourDialogWindow::ColourDialogWindow(const QColor &initial, const CustomColors &custom, QWidget *parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                          Qt::WindowCloseButtonHint),
+    : QDialog(parent,
+              Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                  Qt::WindowCloseButtonHint),
       m_colour(initial.toRgb())
 {
     setWindowTitle(tr("Colour"));
@@ -121,8 +124,8 @@ void ColourDialogWindow::createWidgets(const CustomColors &custom)
     m_html = new QLineEdit(this);
     m_html->setObjectName(QStringLiteral("html"));
     m_html->setAccessibleName(tr("HTML"));
-    m_html->setValidator(new QRegularExpressionValidator(
-        QRegularExpression(QStringLiteral("#?[0-9A-Fa-f]{0,6}")), m_html));
+    m_html->setValidator(
+        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("#?[0-9A-Fa-f]{0,6}")), m_html));
     m_html->setMaxLength(7);
     m_html->installEventFilter(this);
 
@@ -200,8 +203,7 @@ void ColourDialogWindow::layOutWidgets()
 
 void ColourDialogWindow::connectWidgets()
 {
-    connect(m_screenPicker, &ScreenColourPicker::availabilityChanged, this,
-            &ColourDialogWindow::showPickAvailability);
+    connect(m_screenPicker, &ScreenColourPicker::availabilityChanged, this, &ColourDialogWindow::showPickAvailability);
     connect(m_buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(m_buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     connect(m_addCustom, &QPushButton::clicked, this, &ColourDialogWindow::addCustomColour);
@@ -213,9 +215,8 @@ void ColourDialogWindow::connectWidgets()
             setCurrentColour(m_beforePick);
     });
     connect(m_screenPicker, &ScreenColourPicker::finished, this, &ColourDialogWindow::screenPickFinished);
-    connect(m_basic, &ColourGrid::picked, this, [this](int i) {
-        setCurrentColour(ColourGrid::colourOf(m_basic->cells()[static_cast<std::size_t>(i)]));
-    });
+    connect(m_basic, &ColourGrid::picked, this,
+            [this](int i) { setCurrentColour(ColourGrid::colourOf(m_basic->cells()[static_cast<std::size_t>(i)])); });
     connect(m_custom, &ColourGrid::picked, this, [this](int i) {
         m_nextCustom = i; // "Add" fills the slot last chosen
         const std::uint32_t value = m_custom->cells()[static_cast<std::size_t>(i)];
@@ -241,8 +242,8 @@ void ColourDialogWindow::connectWidgets()
 
 void ColourDialogWindow::orderTabs()
 {
-    QWidget *order[] = {m_basic, m_custom, m_addCustom, m_pickScreen, m_field, m_value, m_hue, m_sat, m_val,
-                        m_red, m_green, m_blue, m_html, m_buttons};
+    QWidget *order[] = {m_basic, m_custom, m_addCustom, m_pickScreen, m_field, m_value, m_hue,
+                        m_sat,   m_val,    m_red,       m_green,      m_blue,  m_html,  m_buttons};
     for (std::size_t i = 1; i < std::size(order); ++i)
         setTabOrder(order[i - 1], order[i]);
 }
@@ -370,8 +371,8 @@ void ColourDialogWindow::changeEvent(QEvent *event)
     // Some window managers (openbox) offer to minimise every dialog, hints
     // or not: come straight back, and the main window comes back with us.
     if (event->type() == QEvent::WindowStateChange && (windowState() & Qt::WindowMinimized))
-        QMetaObject::invokeMethod(this, [this] { setWindowState(windowState() & ~Qt::WindowMinimized); },
-                                  Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this] { setWindowState(windowState() & ~Qt::WindowMinimized); }, Qt::QueuedConnection);
     QDialog::changeEvent(event);
 }
 

@@ -42,16 +42,13 @@ QColor ColourGrid::colourOf(std::uint32_t value)
     return QColor(colourvalue::red(value), colourvalue::green(value), colourvalue::blue(value));
 }
 
-QSize ColourGrid::sizeHint() const
-{
-    return {m_columns * (cellWidth + cellGap), m_rows * (cellHeight + cellGap)};
-}
+QSize ColourGrid::sizeHint() const { return {m_columns * (cellWidth + cellGap), m_rows * (cellHeight + cellGap)}; }
 
 QRect ColourGrid::cellRect(int index) const
 {
     const int row = index / m_columns, column = index % m_columns;
-    return {column * (cellWidth + cellGap) + cellGap / 2, row * (cellHeight + cellGap) + cellGap / 2,
-            cellWidth, cellHeight};
+    return {column * (cellWidth + cellGap) + cellGap / 2, row * (cellHeight + cellGap) + cellGap / 2, cellWidth,
+            cellHeight};
 }
 
 int ColourGrid::cellAt(QPoint p) const
@@ -135,7 +132,8 @@ void ColourGrid::mousePressEvent(QMouseEvent *event)
 
 void ColourGrid::mouseMoveEvent(QMouseEvent *event)
 {
-    if (m_pressed < 0 || (event->position().toPoint() - m_pressAt).manhattanLength() < QApplication::startDragDistance())
+    if (m_pressed < 0 ||
+        (event->position().toPoint() - m_pressAt).manhattanLength() < QApplication::startDragDistance())
         return;
     const std::uint32_t value = m_cells[static_cast<std::size_t>(m_pressed)];
     m_pressed = -1; // a drag chooses nothing
@@ -174,7 +172,8 @@ void ColourGrid::focusInEvent(QFocusEvent *)
     update();
     // Qt tells assistive tools of the grid's focus after this handler; the
     // cell's focus goes after that, so the cell is what a screen reader says.
-    QMetaObject::invokeMethod(this, [this] { setFocusCell(m_focus); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this, [this] { setFocusCell(m_focus); }, Qt::QueuedConnection);
 }
 
 void ColourGrid::focusOutEvent(QFocusEvent *) { update(); }

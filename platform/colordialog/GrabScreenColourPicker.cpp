@@ -77,20 +77,15 @@ bool GrabScreenColourPicker::eventFilter(QObject *watched, QEvent *event)
     if (watched != m_host || !m_active)
         return false;
     switch (event->type()) {
-    case QEvent::MouseMove:
-        follow();
-        return true;
-    case QEvent::MouseButtonPress:
-        end(true);
-        return true;
+    case QEvent::MouseMove: follow(); return true;
+    case QEvent::MouseButtonPress: end(true); return true;
     case QEvent::ShortcutOverride: // no mnemonic fires meanwhile
         event->accept();
         return true;
     case QEvent::MouseButtonRelease:
     case QEvent::MouseButtonDblClick:
     case QEvent::Wheel:
-    case QEvent::KeyRelease:
-        return true;
+    case QEvent::KeyRelease: return true;
     case QEvent::KeyPress: {
         const int key = static_cast<QKeyEvent *>(event)->key();
         if (key == Qt::Key_Escape)
@@ -99,11 +94,8 @@ bool GrabScreenColourPicker::eventFilter(QObject *watched, QEvent *event)
             end(true);
         return true;
     }
-    case QEvent::Hide:
-        end(false);
-        return false;
-    default:
-        return false;
+    case QEvent::Hide: end(false); return false;
+    default: return false;
     }
 }
 

@@ -103,9 +103,8 @@ PortalScreenColourPicker::PortalScreenColourPicker(QWidget *host) : ScreenColour
     m_requestCheck.setInterval(requestCheckInterval);
     connect(&m_requestCheck, &QTimer::timeout, this, &PortalScreenColourPicker::checkRequest);
 
-    QDBusMessage get = QDBusMessage::createMethodCall(service, desktopPath,
-                                                      QStringLiteral("org.freedesktop.DBus.Properties"),
-                                                      QStringLiteral("Get"));
+    QDBusMessage get = QDBusMessage::createMethodCall(
+        service, desktopPath, QStringLiteral("org.freedesktop.DBus.Properties"), QStringLiteral("Get"));
     get << screenshot << QStringLiteral("version");
     auto *call = new QDBusPendingCallWatcher(bus.asyncCall(get, answerTimeout), this);
     connect(call, &QDBusPendingCallWatcher::finished, this, &PortalScreenColourPicker::probed);
@@ -140,9 +139,10 @@ void PortalScreenColourPicker::probed(QDBusPendingCallWatcher *call)
     if (reply.isError()) {
         const QDBusError::ErrorType error = reply.error().type();
         const bool noPortal = error == QDBusError::ServiceUnknown || error == QDBusError::NoReply ||
-                              error == QDBusError::Timeout || error == QDBusError::TimedOut;
-        setState(State::Unavailable, noPortal ? tr("No desktop portal is running to pick a colour on the screen")
-                                              : tr("The desktop portal offers no screen colour picker"));
+            error == QDBusError::Timeout || error == QDBusError::TimedOut;
+        setState(State::Unavailable,
+                 noPortal ? tr("No desktop portal is running to pick a colour on the screen")
+                          : tr("The desktop portal offers no screen colour picker"));
         return;
     }
     const uint version = reply.value().variant().toUInt();
@@ -209,9 +209,8 @@ void PortalScreenColourPicker::checkRequest()
     }
     // The Request interface has no properties: a reply of any kind but an
     // error means the object is still there.
-    QDBusMessage get = QDBusMessage::createMethodCall(service, m_request,
-                                                      QStringLiteral("org.freedesktop.DBus.Properties"),
-                                                      QStringLiteral("GetAll"));
+    QDBusMessage get = QDBusMessage::createMethodCall(
+        service, m_request, QStringLiteral("org.freedesktop.DBus.Properties"), QStringLiteral("GetAll"));
     get << request;
     auto *call = new QDBusPendingCallWatcher(bus.asyncCall(get, requestCheckInterval), this);
     const QString asked = m_request;

@@ -20,7 +20,6 @@ namespace colordialog {
 // program's own dialog is used then); otherwise whether the user confirmed,
 // and only then `chosen` (bits 24-31 zero) and `custom` take what the dialog
 // leaves. A dialog that fails to open counts as cancelled.
-std::optional<bool> runSystemColourDialog(QWidget *owner, QColor initial, std::uint32_t &chosen,
-                                          CustomColors &custom);
+std::optional<bool> runSystemColourDialog(QWidget *owner, QColor initial, std::uint32_t &chosen, CustomColors &custom);
 
 } // namespace colordialog

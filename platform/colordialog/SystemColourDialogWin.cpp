@@ -41,8 +41,7 @@ UINT_PTR CALLBACK placeDialog(HWND dialog, UINT message, WPARAM, LPARAM)
 
 } // namespace
 
-std::optional<bool> runSystemColourDialog(QWidget *owner, QColor initial, std::uint32_t &chosen,
-                                          CustomColors &custom)
+std::optional<bool> runSystemColourDialog(QWidget *owner, QColor initial, std::uint32_t &chosen, CustomColors &custom)
 {
     // The system dialog needs a native window to belong to; Qt's offscreen
     // platform has none, and there the program's own dialog stands in.

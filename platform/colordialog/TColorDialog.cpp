@@ -14,10 +14,7 @@
 #include <QScreen>
 #include <QWidget>
 
-TColorDialog::TColorDialog(QObject *parent) : QObject(parent)
-{
-    m_customColors.fill(emptySlot);
-}
+TColorDialog::TColorDialog(QObject *parent) : QObject(parent) { m_customColors.fill(emptySlot); }
 
 bool TColorDialog::execute(QWidget *owner)
 {

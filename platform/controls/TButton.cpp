@@ -37,8 +37,7 @@ void TButton::showHint()
 bool TButton::event(QEvent *event)
 {
     switch (event->type()) {
-    case QEvent::ToolTip:
-        return true; // the hint has its own timing; Qt's tooltip stays out
+    case QEvent::ToolTip: return true; // the hint has its own timing; Qt's tooltip stays out
     case QEvent::Enter:
         if (m_hintTimer)
             m_hintTimer->start();
@@ -50,8 +49,7 @@ bool TButton::event(QEvent *event)
             QToolTip::hideText();
         }
         break;
-    default:
-        break;
+    default: break;
     }
     return QPushButton::event(event);
 }

@@ -48,10 +48,14 @@ qsizetype unitsOf(QStringView text, qsizetype count)
 bool isLineBreak(QChar c)
 {
     switch (c.unicode()) {
-    case u'\n': case u'\v': case u'\f': case u'\r': case 0x0085: case 0x2028: case 0x2029:
-        return true;
-    default:
-        return false;
+    case u'\n':
+    case u'\v':
+    case u'\f':
+    case u'\r':
+    case 0x0085:
+    case 0x2028:
+    case 0x2029: return true;
+    default: return false;
     }
 }
 
@@ -73,10 +77,7 @@ QString fit(QStringView pasted, qsizetype kept, int limit)
     return line.left(unitsOf(line, std::max<qsizetype>(0, limit - kept))).toString();
 }
 
-QString droppedText(const QMimeData *mime)
-{
-    return mime->hasText() ? mime->text() : QString();
-}
+QString droppedText(const QMimeData *mime) { return mime->hasText() ? mime->text() : QString(); }
 
 } // namespace
 
@@ -205,8 +206,8 @@ void TEdit::keyPressEvent(QKeyEvent *event)
     if (event->matches(QKeySequence::Paste) && !isReadOnly()) {
         // As QLineEdit: on X11, Ctrl+Shift+Insert pastes the selection.
         const bool selection = event->key() == Qt::Key_Insert &&
-                               event->modifiers() == (Qt::ControlModifier | Qt::ShiftModifier) &&
-                               QApplication::clipboard()->supportsSelection();
+            event->modifiers() == (Qt::ControlModifier | Qt::ShiftModifier) &&
+            QApplication::clipboard()->supportsSelection();
         pasteFrom(selection ? QClipboard::Selection : QClipboard::Clipboard);
         event->accept();
         return;
@@ -218,8 +219,7 @@ void TEdit::mouseReleaseEvent(QMouseEvent *event)
 {
     // On X11 a middle click pastes the selection at the pointer (the press
     // put the cursor there).
-    if (event->button() == Qt::MiddleButton && QApplication::clipboard()->supportsSelection() &&
-        !isReadOnly()) {
+    if (event->button() == Qt::MiddleButton && QApplication::clipboard()->supportsSelection() && !isReadOnly()) {
         deselect();
         pasteFrom(QClipboard::Selection);
         event->accept();

@@ -10,7 +10,6 @@
 
 #include <optional>
 
-
 // A single-line field whose length limit binds typing and pasting only, and
 // which keeps a paste up to its first line break.
 //

@@ -14,8 +14,7 @@ namespace {
 
 // Digits of one base up to the end of the text, or nullopt when there are
 // none, one is not a digit of that base, or the value exceeds `limit`.
-std::optional<std::uint64_t> digitsValue(std::string_view digits, unsigned base,
-                                         std::uint64_t limit) noexcept
+std::optional<std::uint64_t> digitsValue(std::string_view digits, unsigned base, std::uint64_t limit) noexcept
 {
     if (digits.empty())
         return std::nullopt;

@@ -47,8 +47,7 @@ struct Scale {
     }
 };
 
-template <typename T>
-using Reply = std::unique_ptr<T, decltype(&std::free)>;
+template <typename T> using Reply = std::unique_ptr<T, decltype(&std::free)>;
 
 // Our X connection, when Qt runs on X11 (offscreen can have a display too).
 xcb_connection_t *x11Connection()
@@ -67,17 +66,15 @@ xcb_atom_t atom(xcb_connection_t *c, const char *name)
     return reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
 }
 
-Reply<xcb_get_property_reply_t> property(xcb_connection_t *c, xcb_window_t window, xcb_atom_t name,
-                                         xcb_atom_t type, uint32_t length)
+Reply<xcb_get_property_reply_t> property(xcb_connection_t *c, xcb_window_t window, xcb_atom_t name, xcb_atom_t type,
+                                         uint32_t length)
 {
-    return {xcb_get_property_reply(c, xcb_get_property(c, 0, window, name, type, 0, length), nullptr),
-            &std::free};
+    return {xcb_get_property_reply(c, xcb_get_property(c, 0, window, name, type, 0, length), nullptr), &std::free};
 }
 
 xcb_window_t rootOf(xcb_connection_t *c, xcb_window_t window)
 {
-    const Reply<xcb_query_tree_reply_t> tree(xcb_query_tree_reply(c, xcb_query_tree(c, window), nullptr),
-                                             &std::free);
+    const Reply<xcb_query_tree_reply_t> tree(xcb_query_tree_reply(c, xcb_query_tree(c, window), nullptr), &std::free);
     return tree ? tree->root : xcb_window_t(XCB_WINDOW_NONE);
 }
 
@@ -100,8 +97,8 @@ bool tellsFramesEarly(xcb_connection_t *c, xcb_window_t root, xcb_atom_t request
     const auto checkWindow = [&](xcb_window_t on) {
         const auto reply = property(c, on, check, XCB_ATOM_WINDOW, 1);
         return reply && xcb_get_property_value_length(reply.get()) == 4
-                   ? *static_cast<const xcb_window_t *>(xcb_get_property_value(reply.get()))
-                   : xcb_window_t(XCB_WINDOW_NONE);
+            ? *static_cast<const xcb_window_t *>(xcb_get_property_value(reply.get()))
+            : xcb_window_t(XCB_WINDOW_NONE);
     };
     const xcb_window_t wm = checkWindow(root);
     if (wm == XCB_WINDOW_NONE || checkWindow(wm) != wm)
@@ -177,12 +174,11 @@ std::optional<QRect> frameOnScreen(QWidget *window)
     const xcb_window_t root = rootOf(c, id);
     const Reply<xcb_translate_coordinates_reply_t> at(
         xcb_translate_coordinates_reply(c, xcb_translate_coordinates(c, id, root, 0, 0), nullptr), &std::free);
-    const Reply<xcb_get_geometry_reply_t> size(xcb_get_geometry_reply(c, xcb_get_geometry(c, id), nullptr),
-                                               &std::free);
+    const Reply<xcb_get_geometry_reply_t> size(xcb_get_geometry_reply(c, xcb_get_geometry(c, id), nullptr), &std::free);
     if (!at || !size)
         return {};
-    return QRect(at->dst_x, at->dst_y, size->width, size->height).marginsAdded(
-        frameExtents(c, id, atom(c, "_NET_FRAME_EXTENTS")).value_or(QMargins()));
+    return QRect(at->dst_x, at->dst_y, size->width, size->height)
+        .marginsAdded(frameExtents(c, id, atom(c, "_NET_FRAME_EXTENTS")).value_or(QMargins()));
 }
 
 // The screen at a place, or the one nearest to it.

@@ -12,7 +12,6 @@
 #include <QWidget>
 #include <QWindow>
 
-
 namespace {
 
 class Keeper : public QObject {

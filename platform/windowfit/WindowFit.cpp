@@ -17,7 +17,7 @@ int fitAxis(int start, int size, int areaStart, int areaSize)
 bool contains(FitRect area, FitRect r)
 {
     return r.left >= area.left && r.top >= area.top && r.left + r.width <= area.left + area.width &&
-           r.top + r.height <= area.top + area.height;
+        r.top + r.height <= area.top + area.height;
 }
 
 long long overlap(FitRect a, FitRect b)

@@ -19,8 +19,7 @@
 namespace systemdialog {
 
 // The dialog's controls (colordlg.h).
-constexpr int redField = 706, greenField = 707, blueField = 708, addCustom = 712, defineCustom = 719,
-              helpButton = 1038;
+constexpr int redField = 706, greenField = 707, blueField = 708, addCustom = 712, defineCustom = 719, helpButton = 1038;
 
 // The dialog open in this thread, if any.
 inline HWND openDialog()
