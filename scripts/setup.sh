@@ -14,7 +14,8 @@ packages=(
   fonts-dejavu-core
   xvfb x11-utils x11-xserver-utils xdotool imagemagick openbox
   desktop-file-utils appstream libxml2-utils bc
-  clang libclang-rt-14-dev
+  # The fuzzers' compiler and run-time; the sources' formatter
+  clang libclang-rt-14-dev clang-format
   # Wayland sessions: Qt's Wayland plugin, headless weston (and its module API
   # for the tests' closer), the desktop portal with a Python test back end
   qt6-wayland weston libweston-10-dev xdg-desktop-portal dbus-daemon python3-dbus python3-gi
