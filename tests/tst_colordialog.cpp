@@ -31,6 +31,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QScopeGuard>
+#include <QScrollArea>
 #include <QRegularExpression>
 #include <QScreen>
 #include <QSpinBox>
@@ -170,6 +171,7 @@ private slots:
     void aSettledColourIsAnnouncedOnce();
     void noMinimiseOrMaximiseButton();
     void placedByItsFrame();
+    void wholeOnScreensSmallerThanItself();
     void screenPickSaysWhatToDo();
     void drawnAtTheDevicePixelRatio();
     void emptySlotShowsInEveryPalette_data();
@@ -1049,6 +1051,60 @@ void TestColourDialog::placedByItsFrame()
                                 .arg(frame.height())
                                 .arg(expected.x())
                                 .arg(expected.y())));
+    }));
+}
+
+// On any screen the dialog lies whole in the free area, frame and all, at a
+// fixed size; OK and Cancel are in view, and so is each control the Tab key
+// reaches (run on screens smaller than the whole dialog too).
+void TestColourDialog::wholeOnScreensSmallerThanItself()
+{
+    QWidget owner;
+    owner.resize(320, 150);
+    QVERIFY(overOwner(owner, [&](ColourDialogWindow *shown) {
+        if (framed())
+            QTRY_VERIFY(shown->frameGeometry() != shown->geometry());
+        QTest::qWait(100); // a late move by the window manager would show now
+        QStringList faults;
+        const auto text = [](QRect r) {
+            return QString("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+        };
+        const QRect free = owner.screen()->availableGeometry();
+        if (!free.contains(shown->frameGeometry()))
+            faults << QString("frame %1 not within %2").arg(text(shown->frameGeometry()), text(free));
+        if (shown->minimumSize() != shown->maximumSize())
+            faults << "not of a fixed size";
+        // What of a control shows: all of it, or as much as the scrolled
+        // part of the dialog can show.
+        const auto *scroll = shown->findChild<QScrollArea *>();
+        const auto inView = [&](QWidget *w) {
+            QSize room = w->size();
+            if (scroll && scroll->isAncestorOf(w))
+                room = room.boundedTo(scroll->viewport()->size());
+            const QRect seen = w->visibleRegion().boundingRect();
+            if (seen.width() < room.width() || seen.height() < room.height())
+                faults << QString("%1 shows %2 of %3x%4")
+                              .arg(w->objectName().isEmpty() ? w->metaObject()->className() : w->objectName(),
+                                   text(seen))
+                              .arg(w->width())
+                              .arg(w->height());
+        };
+        const auto *buttons = shown->findChild<QDialogButtonBox *>();
+        inView(buttons->button(QDialogButtonBox::Ok));
+        inView(buttons->button(QDialogButtonBox::Cancel));
+        QWidget *first = QApplication::focusWidget();
+        QVERIFY(first);
+        QWidget *now = first;
+        int steps = 0;
+        do {
+            QTest::keyClick(now, Qt::Key_Tab);
+            now = QApplication::focusWidget();
+            QVERIFY(now);
+            inView(now);
+        } while (now != first && ++steps < 40);
+        QCOMPARE_LT(steps, 40);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join("; ")));
+        shown->reject();
     }));
 }
 

@@ -21,7 +21,10 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSpinBox>
+#include <QStyle>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -238,6 +241,55 @@ void ColourDialogWindow::connectWidgets()
         });
     connect(m_html, &QLineEdit::textEdited, this, &ColourDialogWindow::fromHtmlTyping);
     connect(m_html, &QLineEdit::editingFinished, this, &ColourDialogWindow::fromHtmlFinished);
+}
+
+void ColourDialogWindow::fitInto(QSize room)
+{
+    layout()->activate();
+    const QSize whole = size();
+    const bool tall = whole.height() > room.height(), wide = whole.width() > room.width();
+    if (m_scroll || !(tall || wide))
+        return;
+    // Everything above the buttons moves into a scroll area: its layout is
+    // given a widget of its own, which takes the layout's widgets with it.
+    auto *all = static_cast<QVBoxLayout *>(layout());
+    QLayout *body = all->takeAt(0)->layout();
+    body->setParent(nullptr);
+    auto *content = new QWidget;
+    content->setLayout(body);
+    body->setContentsMargins(0, 0, 0, 0); // the dialog's own margins stay around it
+    body->setSizeConstraint(QLayout::SetFixedSize); // the scroll area's extent follows the content
+    m_scroll = new QScrollArea(this);
+    m_scroll->setFrameShape(QFrame::NoFrame);
+    m_scroll->setFocusPolicy(Qt::NoFocus);
+    m_scroll->setWidget(content);
+    all->insertWidget(0, m_scroll, 1);
+    all->setSizeConstraint(QLayout::SetDefaultConstraint);
+    orderTabs(); // moved widgets join the focus chain at its end
+    // A scroll bar one way takes its width from the other.
+    const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m_scroll);
+    setFixedSize(std::min(whole.width() + (tall ? bar : 0), room.width()),
+                 std::min(whole.height() + (wide ? bar : 0), room.height()));
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *now) {
+        QWidget *content = m_scroll->widget();
+        if (!now || !content->isAncestorOf(now))
+            return;
+        // The whole control, with a little room around it (ensureWidgetVisible
+        // would show only a field's text cursor); where it is larger than the
+        // view, its top left corner.
+        while (now->parentWidget() != content)
+            now = now->parentWidget();
+        const auto least = [](QScrollBar *bar, int start, int length, int view) {
+            const int room = length + 4 <= view ? 2 : 0;
+            if (start - room < bar->value() || length > view)
+                bar->setValue(start - room);
+            else if (start + length + room > bar->value() + view)
+                bar->setValue(start + length + room - view);
+        };
+        const QRect r = now->geometry();
+        least(m_scroll->horizontalScrollBar(), r.x(), r.width(), m_scroll->viewport()->width());
+        least(m_scroll->verticalScrollBar(), r.y(), r.height(), m_scroll->viewport()->height());
+    });
 }
 
 void ColourDialogWindow::orderTabs()

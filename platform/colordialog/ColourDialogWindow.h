@@ -17,6 +17,7 @@ class QDialogButtonBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QScrollArea;
 class QSpinBox;
 
 namespace colordialog {
@@ -47,6 +48,12 @@ public:
     CustomColors customColours() const;
 
     ScreenColourPicker *screenPicker() const { return m_screenPicker; }
+
+    // Keeps the dialog within `room`, the size its window may take without
+    // the frame. Where the whole dialog does not fit, all but OK and Cancel
+    // scrolls (so those two stay in view) and a control that takes the
+    // focus is scrolled into view; the dialog keeps a fixed size.
+    void fitInto(QSize room);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -88,6 +95,7 @@ private:
     QPushButton *m_pickScreen;
     QLabel *m_pickInfo;
     QDialogButtonBox *m_buttons;
+    QScrollArea *m_scroll = nullptr; // only on a screen too small for the whole dialog
 
     // A screen reader hears a new colour once it has settled: not every
     // step of a drag or of a held key.

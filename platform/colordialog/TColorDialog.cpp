@@ -31,13 +31,13 @@ bool TColorDialog::execute(QWidget *owner)
     const QScreen *screen = owner ? owner->screen() : QGuiApplication::primaryScreen();
     if (screen) {
         const QRect free = screen->availableGeometry();
+        QSize frame(0, 0);
+        if (owner)
+            frame = owner->frameGeometry().size() - owner->geometry().size();
         dialog.ensurePolished(); // the style's metrics settle the size
+        dialog.fitInto(free.size() - frame);
         dialog.layout()->activate();
-        QSize size = dialog.size();
-        if (owner) {
-            const QRect frame = owner->frameGeometry(), client = owner->geometry();
-            size += frame.size() - client.size();
-        }
+        const QSize size = dialog.size() + frame;
         // move() places the frame's corner
         dialog.move(free.x() + (free.width() - size.width()) / 2, free.y() + (free.height() - size.height()) / 3);
     }
