@@ -6,6 +6,8 @@
 
 #include "SystemColourDialog.h"
 
+#include "ColourValue.h"
+
 #include <QGuiApplication>
 #include <QWidget>
 
@@ -63,7 +65,8 @@ std::optional<bool> runSystemColourDialog(QWidget *owner, QColor initial, std::u
     dialog.lpfnHook = placeDialog;
     if (!ChooseColorW(&dialog))
         return false;
-    chosen = static_cast<std::uint32_t>(dialog.rgbResult) & 0x00FFFFFFu;
+    const COLORREF c = dialog.rgbResult;
+    chosen = colourvalue::pack(GetRValue(c), GetGValue(c), GetBValue(c));
     std::copy(std::begin(kept), std::end(kept), custom.begin());
     return true;
 }
