@@ -7,6 +7,7 @@
 #include "NoScreenColourPicker.h"
 #else
 #include "GrabScreenColourPicker.h"
+#include "PlatformChoice.h"
 #include "PortalScreenColourPicker.h"
 
 #include <QGuiApplication>
@@ -25,10 +26,7 @@ ScreenColourPicker *ScreenColourPicker::create(QWidget *host)
 #ifdef _WIN32
     return new NoScreenColourPicker(host);
 #else
-    // An empty variable is one that is not set, as Qt reads it.
-    const bool waylandSession =
-        qgetenv("XDG_SESSION_TYPE") == "wayland" || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
-    if (QGuiApplication::platformName() == QLatin1String("xcb") && !waylandSession)
+    if (QGuiApplication::platformName() == QLatin1String("xcb") && !isWaylandSession())
         return new GrabScreenColourPicker(host);
     return new PortalScreenColourPicker(host);
 #endif

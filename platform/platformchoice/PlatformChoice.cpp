@@ -30,12 +30,20 @@ std::string preferredQtPlatform(const EnvironmentLookup &environment, int argc, 
         return {};
     if (!nonEmpty(environment("DISPLAY")))
         return {};
-    // Qt reads an empty variable as one that is not set.
-    const char *session = environment("XDG_SESSION_TYPE");
-    const bool wayland = nonEmpty(environment("WAYLAND_DISPLAY")) || (session && std::strcmp(session, "wayland") == 0);
     // Only a Wayland session changes Qt's order; X11 stays first there, and
     // Wayland is the fallback should the X server refuse the connection.
-    return wayland ? "xcb;wayland" : "";
+    return isWaylandSession(environment) ? "xcb;wayland" : "";
+}
+
+bool isWaylandSession(const EnvironmentLookup &environment)
+{
+    const char *session = environment("XDG_SESSION_TYPE");
+    return nonEmpty(environment("WAYLAND_DISPLAY")) || (session && std::strcmp(session, "wayland") == 0);
+}
+
+bool isWaylandSession()
+{
+    return isWaylandSession([](const char *name) { return std::getenv(name); });
 }
 
 void choosePlatform(int argc, const char *const *argv)

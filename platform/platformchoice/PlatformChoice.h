@@ -17,6 +17,14 @@
 
 using EnvironmentLookup = std::function<const char *(const char *name)>;
 
+// Whether the session is a Wayland one: WAYLAND_DISPLAY names a display, or
+// XDG_SESSION_TYPE says "wayland". An empty variable counts as unset, as Qt
+// reads it.
+bool isWaylandSession(const EnvironmentLookup &environment);
+
+// The same, read from this process's environment.
+bool isWaylandSession();
+
 // The value for QT_QPA_PLATFORM, or "" to leave Qt's own choice alone.
 std::string preferredQtPlatform(const EnvironmentLookup &environment, int argc, const char *const *argv);
 
