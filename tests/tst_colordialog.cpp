@@ -235,7 +235,7 @@ void TestColourDialog::hsvEntryIsTheUsersOwn()
 void TestColourDialog::fieldFollowsThePointer_data()
 {
     QTest::addColumn<QColor>("initial");
-    QTest::addColumn<QPointF>("press"); // fractions of the colour area
+    QTest::addColumn<QPointF>("press");  // fractions of the colour area
     QTest::addColumn<QPointF>("dragTo"); // (-9, -9): no drag
     QTest::addColumn<int>("hue");
     QTest::addColumn<int>("saturation");
@@ -503,7 +503,7 @@ void TestColourDialog::dropsFromOtherApplications_data()
     QTest::addColumn<QString>("format");
     QTest::addColumn<QString>("payload");
     QTest::addColumn<QString>("target"); // "slot" (custom slot 3) or "preview"
-    QTest::addColumn<QColor>("colour"); // invalid: the drop is refused
+    QTest::addColumn<QColor>("colour");  // invalid: the drop is refused
     const QColor c(0x10, 0x20, 0x30);
     QTest::newRow("application/x-color on a slot") << "color"
                                                    << "#102030"
@@ -1009,7 +1009,7 @@ void TestColourDialog::noMinimiseOrMaximiseButton()
         const QStringList v = motif.section(" = ", 1).split(", ");
         QVERIFY2(v.size() >= 3, qPrintable(motif));
         QVERIFY2((v[0].toUInt(nullptr, 0) & 3) == 3, qPrintable(motif)); // functions and decorations given
-        QVERIFY2(!(v[1].toUInt(nullptr, 0) & 0x19), qPrintable(motif)); // not "all", no minimise, maximise
+        QVERIFY2(!(v[1].toUInt(nullptr, 0) & 0x19), qPrintable(motif));  // not "all", no minimise, maximise
         QVERIFY2(!(v[2].toUInt(nullptr, 0) & 0x61), qPrintable(motif));
         QVERIFY(!xprop(shown->winId(), "_NET_WM_ALLOWED_ACTIONS").contains("MAXIMIZE"));
         // openbox offers minimise on every dialog all the same: a request

@@ -202,7 +202,7 @@ void TestPortal::staysUsableWhileThePortalIsBusy()
         QTRY_COMPARE(requests().size(), asked + 1);
         QVERIFY(dialog->screenPicker()->isActive());
         QVERIFY(!button->isEnabled());
-        dialog->screenPicker()->start(); // a second pick is not started
+        dialog->screenPicker()->start();                    // a second pick is not started
         const QColor chosen = chooseBasicColour(dialog, 9); // the dialog still takes input
         QCOMPARE(dialog->currentColour(), chosen);
         QCOMPARE(requests().size(), asked + 1);

@@ -57,7 +57,7 @@ class TestSession : public FormTest {
     Q_OBJECT
 
     QRandomGenerator rng;
-    TEdit *edits[5] = {}; // Edit1, Edit5, Edit2, Edit3, Edit4: FormState's order
+    TEdit *edits[5] = {};                // Edit1, Edit5, Edit2, Edit3, Edit4: FormState's order
     TButton *buttons[commandCount] = {}; // ButtonN runs the table's command N
     TShape *swatch = nullptr;
 

@@ -909,8 +909,8 @@ void TestWindow::leftToRightWhateverTheLanguage()
 void TestWindow::wholeOnOneScreen_data()
 {
     QTest::addColumn<QStringList>("screens"); // their names, as tests/screens/*.json give them
-    QTest::addColumn<int>("left"); // where the frame's left edge goes, or
-    QTest::addColumn<int>("right"); // its right edge (-1: the other one says)
+    QTest::addColumn<int>("left");            // where the frame's left edge goes, or
+    QTest::addColumn<int>("right");           // its right edge (-1: the other one says)
     // The frame would straddle both; a few pixels right put it wholly on the wide one.
     QTest::newRow("a narrow and a wide screen") << QStringList{"narrow", "wide"} << 160 << -1;
     QTest::newRow("a gap between two screens") << QStringList{"left", "right"} << -1 << 400;

@@ -13,11 +13,11 @@
 struct FormState {
     // Field texts, UTF-8.
     std::string hex = "000000"; // Edit1
-    std::string integer = "0"; // Edit5
-    std::string red = "0"; // Edit2
-    std::string green = "0"; // Edit3
-    std::string blue = "0"; // Edit4
-    std::uint32_t swatch = 0; // Shape1's brush colour, all 32 bits
+    std::string integer = "0";  // Edit5
+    std::string red = "0";      // Edit2
+    std::string green = "0";    // Edit3
+    std::string blue = "0";     // Edit4
+    std::uint32_t swatch = 0;   // Shape1's brush colour, all 32 bits
 
     bool operator==(const FormState &) const = default;
 };
@@ -26,12 +26,12 @@ struct FormState {
 // integer and byte texts are read strictly (numbertext::StrToInt) and a rejected text
 // leaves the whole state as it was. Hex is written upper case, at least six
 // digits, never cut; decimal without sign or leading zeros.
-void hexToSwatch(FormState &s); // swatch = all 32 bits of the hex text
-void hexToRgb(FormState &s); // red, green, blue = bytes 0, 1, 2 of the hex text
-void rgbToHex(FormState &s); // hex = the three bytes packed; all three read first
+void hexToSwatch(FormState &s);  // swatch = all 32 bits of the hex text
+void hexToRgb(FormState &s);     // red, green, blue = bytes 0, 1, 2 of the hex text
+void rgbToHex(FormState &s);     // hex = the three bytes packed; all three read first
 void hexToInteger(FormState &s); // integer = the hex text's value, unsigned
 void integerToHex(FormState &s); // hex = the integer's 32 bits
-void swatchToHex(FormState &s); // hex = the swatch colour's 32 bits
+void swatchToHex(FormState &s);  // hex = the swatch colour's 32 bits
 
 // Pair rearrangements of the hex text. The text is padded on the left with
 // '0' to six characters, then pairs are taken from its start and its end, so
@@ -39,7 +39,7 @@ void swatchToHex(FormState &s); // hex = the swatch colour's 32 bits
 // Characters are UTF-8 code points (a malformed byte counts as one): a
 // character is moved whole, never split.
 void rotateRight(FormState &s); // last two, first four
-void rotateLeft(FormState &s); // last four, first two
+void rotateLeft(FormState &s);  // last four, first two
 void swapRedBlue(FormState &s); // last two, third and fourth, first two
 
 // The nine commands in the window's button order (Button1 to Button9): each

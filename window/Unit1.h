@@ -45,7 +45,7 @@ private:
     // nothing else depends on where the build writes it.
     std::unique_ptr<Ui::TForm1> ui;
     TColorDialog *ColorDialog1; // not a widget, so not in the .ui
-    Announcer *announcer; // tells a screen reader each command's result
+    Announcer *announcer;       // tells a screen reader each command's result
 
     void run(void (*command)(FormState &));
     // What a screen reader says after a command: the result it wrote, or

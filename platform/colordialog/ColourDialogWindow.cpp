@@ -257,7 +257,7 @@ void ColourDialogWindow::fitInto(QSize room)
     body->setParent(nullptr);
     auto *content = new QWidget;
     content->setLayout(body);
-    body->setContentsMargins(0, 0, 0, 0); // the dialog's own margins stay around it
+    body->setContentsMargins(0, 0, 0, 0);           // the dialog's own margins stay around it
     body->setSizeConstraint(QLayout::SetFixedSize); // the scroll area's extent follows the content
     m_scroll = new QScrollArea(this);
     m_scroll->setFrameShape(QFrame::NoFrame);

@@ -81,7 +81,7 @@ private:
     bool m_writing = false;
     int m_inputDepth = 0;
     QPointer<QObject> m_menu; // the context menu while it is there
-    QString m_before; // the text before the edit being validated
+    QString m_before;         // the text before the edit being validated
     // The text of a drag from elsewhere, read once when it enters: reading
     // it again at each move would ask the other program each time.
     std::optional<QString> m_dragText;
