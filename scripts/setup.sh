@@ -38,7 +38,7 @@ packages=(
 # The Windows build (make win, and CI): the cross compiler, Wine to run its
 # tests, NSIS for the installer, zip, and what Qt's source needs to unpack.
 if [ "${1:-}" = win ] || [ -n "${CI:-}" ]; then
-  packages+=(g++-mingw-w64-x86-64-posix ninja-build wine64 fonts-wine nsis zip dpkg-dev xz-utils)
+  packages+=(g++-mingw-w64-x86-64-posix ninja-build wine64 fonts-wine nsis zip dpkg-dev patch xz-utils)
 fi
 
 missing=()

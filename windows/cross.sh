@@ -40,7 +40,7 @@ build_qt_for_windows() {
   local build=$1 jobs=$2 toolchain stamp want
   toolchain=$src/cmake/mingw-w64.cmake
   stamp=$build/qt/huevane-qt.stamp
-  want=$(printf '%s\n' "${qt_configure_options[@]}" | cat - "$toolchain" | sha256sum | cut -c1-16)
+  want=$(printf '%s\n' "${qt_configure_options[@]}" | cat - "$toolchain" "$src"/windows/qt-patches/*.patch | sha256sum | cut -c1-16)
   if [ -f "$stamp" ] && [ "$(cat "$stamp")" = "$want" ]; then
     echo "Qt for Windows: reusing $build/qt"
     return
@@ -58,6 +58,11 @@ build_qt_for_windows() {
   apt-get "${opts[@]}" update
   (cd "$build/qt-src" && apt-get "${opts[@]}" source --download-only "qt6-base=$(dpkg-query -W -f='${Version}' qt6-base-dev)" \
     && dpkg-source -x qt6-base_*.dsc qtbase >/dev/null)
+  # Debian's patches and then ours (windows/qt-patches/).
+  local patch
+  for patch in "$src"/windows/qt-patches/*.patch; do
+    patch -d "$build/qt-src/qtbase" -p1 --forward --quiet <"$patch" || { echo "cannot apply $patch"; return 1; }
+  done
 
   # Qt's host tools (moc, rcc, uic) are Debian's: the source is of their version.
   (cd "$build/qt-build" && nice -n 10 "$build/qt-src/qtbase/configure" -prefix "$build/qt" \

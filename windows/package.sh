@@ -53,10 +53,13 @@ install -m 644 /usr/share/doc/libqt6core6/copyright "$stage/licenses/Qt/debian-c
 install -m 644 /usr/share/doc/gcc-mingw-w64-base/copyright "$stage/licenses/gcc-runtime-copyright.txt"
 install -m 644 /usr/share/doc/mingw-w64-x86-64-dev/copyright "$stage/licenses/mingw-w64-copyright.txt"
 qt_version=$(dpkg-query -W -f='${Version}' qt6-base-dev)
+mkdir -p "$stage/licenses/Qt/patches"
+install -m 644 "$src"/windows/qt-patches/*.patch "$stage/licenses/Qt/patches/"
 cat >"$stage/licenses/Qt/SOURCE.txt" <<TEXT
-The Qt DLLs in this folder are Qt $qt_version for Windows, built
-unchanged from Debian's source package qt6-base $qt_version
-(https://sources.debian.org/src/qt6-base/$qt_version/) with:
+The Qt DLLs in this folder are Qt $qt_version for Windows, built from
+Debian's source package qt6-base $qt_version
+(https://sources.debian.org/src/qt6-base/$qt_version/) with the changes in
+patches\ applied to it, configured with:
   configure ${qt_configure_options[*]}
 Qt is licensed under the GNU LGPL version 3 (LGPL-3.0-only.txt); you may
 replace these DLLs with your own build of the same Qt version.
