@@ -38,6 +38,8 @@ void TestWindowsClipboard::pasteTakesWhatWasOffered_data()
     row("no NUL, 64 000 bytes", "unterminated", 2000, digits, digits.repeated(2000));
     row("no NUL, a stray odd byte, 64 001 bytes", "oddbyte", 2000, digits, digits.repeated(2000));
     row("no NUL, non-Latin", "oddbyte", 3, wide, wide.repeated(3));
+    row("as a stream", "stream", 1, "FF8000", "FF8000");
+    row("memory for a stream", "memoryforstream", 1, "FF8000", "FF8000");
 }
 
 void TestWindowsClipboard::pasteTakesWhatWasOffered()

@@ -9,7 +9,10 @@
 // The data is TEXT repeated COUNT times, and then, by FORM:
 //   terminated    a NUL, as the format asks for;
 //   unterminated  nothing: the text fills the whole memory block;
-//   oddbyte       no NUL but one stray byte, an odd-sized block.
+//   oddbyte       no NUL but one stray byte, an odd-sized block;
+//   stream        with its NUL, as a stream only;
+//   memoryforstream  with its NUL, refusing a request for memory and
+//                 answering a request for a stream with memory.
 
 #include <windows.h>
 #include <ole2.h>
@@ -25,6 +28,9 @@ namespace {
 std::wstring form, text;
 
 class Source : public IDataObject {
+    static bool asStream() { return form == L"stream" || form == L"memoryforstream"; }
+    static DWORD medium() { return asStream() ? TYMED_ISTREAM : TYMED_HGLOBAL; }
+
 public:
     HRESULT STDMETHODCALLTYPE QueryInterface(REFIID iid, void **out) override
     {
@@ -43,27 +49,32 @@ public:
     {
         if (QueryGetData(format) != S_OK)
             return DV_E_FORMATETC;
+        const bool terminated = form == L"terminated" || asStream();
         const SIZE_T textBytes = text.size() * sizeof(wchar_t);
-        const SIZE_T bytes = textBytes + (form == L"terminated" ? sizeof(wchar_t) : form == L"oddbyte" ? 1 : 0);
+        const SIZE_T bytes = textBytes + (terminated ? sizeof(wchar_t) : form == L"oddbyte" ? 1 : 0);
         HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, bytes);
         if (!memory)
             return E_OUTOFMEMORY;
         auto *data = static_cast<char *>(GlobalLock(memory));
         std::memcpy(data, text.data(), textBytes);
-        if (form == L"terminated")
+        if (terminated)
             std::memset(data + textBytes, 0, sizeof(wchar_t));
         else if (form == L"oddbyte")
             data[textBytes] = 'A';
         GlobalUnlock(memory);
+        medium->pUnkForRelease = nullptr;
+        if (form == L"stream") {
+            medium->tymed = TYMED_ISTREAM;
+            return CreateStreamOnHGlobal(memory, TRUE, &medium->pstm);
+        }
         medium->tymed = TYMED_HGLOBAL;
         medium->hGlobal = memory;
-        medium->pUnkForRelease = nullptr;
         return S_OK;
     }
     HRESULT STDMETHODCALLTYPE GetDataHere(FORMATETC *, STGMEDIUM *) override { return E_NOTIMPL; }
     HRESULT STDMETHODCALLTYPE QueryGetData(FORMATETC *format) override
     {
-        return format->cfFormat == CF_UNICODETEXT && (format->tymed & TYMED_HGLOBAL) ? S_OK : DV_E_FORMATETC;
+        return format->cfFormat == CF_UNICODETEXT && (format->tymed & medium()) ? S_OK : DV_E_FORMATETC;
     }
     HRESULT STDMETHODCALLTYPE GetCanonicalFormatEtc(FORMATETC *, FORMATETC *out) override
     {
@@ -75,7 +86,7 @@ public:
     {
         if (direction != DATADIR_GET)
             return E_NOTIMPL;
-        FORMATETC format = {CF_UNICODETEXT, nullptr, DVASPECT_CONTENT, -1, TYMED_HGLOBAL};
+        FORMATETC format = {CF_UNICODETEXT, nullptr, DVASPECT_CONTENT, -1, medium()};
         return SHCreateStdEnumFmtEtc(1, &format, out);
     }
     HRESULT STDMETHODCALLTYPE DAdvise(FORMATETC *, DWORD, IAdviseSink *, DWORD *) override
