@@ -1,14 +1,16 @@
 // SPDX-FileCopyrightText: 2026 The Huevane developers
 // SPDX-License-Identifier: MIT
 
-// A paste of text that another Windows program put on the clipboard, on
-// Qt's Windows platform: the field takes what was offered and nothing of
-// the memory after it, whether or not the text ends with the NUL the
-// format asks for (programs and remote desktop clients leave it out).
+// The clipboard between a field and other Windows programs, on Qt's
+// Windows platform. A paste takes what was offered and nothing of the
+// memory after it, whether or not the text ends with the NUL the format
+// asks for (programs and remote desktop clients leave it out), in whichever
+// medium it comes; a copy answers in the medium it is asked for.
 
 #include "TEdit.h"
 
 #include <QProcess>
+#include <QSignalSpy>
 #include <QTest>
 
 class TestWindowsClipboard : public QObject {
@@ -17,6 +19,8 @@ class TestWindowsClipboard : public QObject {
 private slots:
     void pasteTakesWhatWasOffered_data();
     void pasteTakesWhatWasOffered();
+    void copyAnswersInTheMediumAskedFor_data();
+    void copyAnswersInTheMediumAskedFor();
 };
 
 void TestWindowsClipboard::pasteTakesWhatWasOffered_data()
@@ -66,6 +70,38 @@ void TestWindowsClipboard::pasteTakesWhatWasOffered()
 
     QCOMPARE(got.size(), pasted.size());
     QVERIFY2(got == pasted, qPrintable("pasted '" + got.left(40) + "'"));
+}
+
+void TestWindowsClipboard::copyAnswersInTheMediumAskedFor_data()
+{
+    QTest::addColumn<QString>("medium");
+    QTest::newRow("memory") << "memory";
+    QTest::newRow("stream") << "stream";
+}
+
+void TestWindowsClipboard::copyAnswersInTheMediumAskedFor()
+{
+    QFETCH(QString, medium);
+    const QString text = QString::fromUtf8("FF8000 Ж\xF0\x9F\x8E\xA8");
+    TEdit edit;
+    edit.setText(text);
+    edit.show();
+    QVERIFY(QTest::qWaitForWindowActive(&edit));
+    edit.selectAll();
+    QTest::keySequence(&edit, QKeySequence::Copy);
+
+    // The reader's requests are answered by this thread's messages: wait
+    // with the event loop running.
+    QProcess reader;
+    reader.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    QSignalSpy finished(&reader, &QProcess::finished);
+    reader.start(QCoreApplication::applicationDirPath() + "/clipboard_reader.exe", {medium});
+    QVERIFY(finished.wait(30000));
+    QCOMPARE(reader.exitCode(), 0);
+    const QList<QByteArray> lines = reader.readAllStandardOutput().split('\n');
+    QVERIFY2(lines.size() >= 2, lines.join('|').constData());
+    QCOMPARE(QString::fromLatin1(lines[0].trimmed()), medium);
+    QCOMPARE(QString::fromUtf8(lines[1].trimmed()), text);
 }
 
 QTEST_MAIN(TestWindowsClipboard)
