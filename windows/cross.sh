@@ -28,6 +28,10 @@ qt_configure_options=(
   -no-feature-graphicsview -no-feature-mdiarea
 )
 
+# Our changes to Qt, applied after Debian's and shipped with the DLLs; a
+# change of them rebuilds Qt too.
+qt_patches=("$src"/windows/qt-patches/*.patch)
+
 # The folders that hold the compiler's run-time DLLs (C++, libgcc, threads).
 mingw_runtime_dirs() {
   local gcc
@@ -40,7 +44,7 @@ build_qt_for_windows() {
   local build=$1 jobs=$2 toolchain stamp want
   toolchain=$src/cmake/mingw-w64.cmake
   stamp=$build/qt/huevane-qt.stamp
-  want=$(printf '%s\n' "${qt_configure_options[@]}" | cat - "$toolchain" "$src"/windows/qt-patches/*.patch | sha256sum | cut -c1-16)
+  want=$(printf '%s\n' "${qt_configure_options[@]}" | cat - "$toolchain" "${qt_patches[@]}" | sha256sum | cut -c1-16)
   if [ -f "$stamp" ] && [ "$(cat "$stamp")" = "$want" ]; then
     echo "Qt for Windows: reusing $build/qt"
     return
@@ -58,9 +62,8 @@ build_qt_for_windows() {
   apt-get "${opts[@]}" update
   (cd "$build/qt-src" && apt-get "${opts[@]}" source --download-only "qt6-base=$(dpkg-query -W -f='${Version}' qt6-base-dev)" \
     && dpkg-source -x qt6-base_*.dsc qtbase >/dev/null)
-  # Debian's patches and then ours (windows/qt-patches/).
   local patch
-  for patch in "$src"/windows/qt-patches/*.patch; do
+  for patch in "${qt_patches[@]}"; do
     patch -d "$build/qt-src/qtbase" -p1 --forward --quiet <"$patch" || { echo "cannot apply $patch"; return 1; }
   done
 

@@ -54,7 +54,7 @@ install -m 644 /usr/share/doc/gcc-mingw-w64-base/copyright "$stage/licenses/gcc-
 install -m 644 /usr/share/doc/mingw-w64-x86-64-dev/copyright "$stage/licenses/mingw-w64-copyright.txt"
 qt_version=$(dpkg-query -W -f='${Version}' qt6-base-dev)
 mkdir -p "$stage/licenses/Qt/patches"
-install -m 644 "$src"/windows/qt-patches/*.patch "$stage/licenses/Qt/patches/"
+install -m 644 "${qt_patches[@]}" "$stage/licenses/Qt/patches/"
 cat >"$stage/licenses/Qt/SOURCE.txt" <<TEXT
 The Qt DLLs in this folder are Qt $qt_version for Windows, built from
 Debian's source package qt6-base $qt_version
