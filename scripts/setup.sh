@@ -15,10 +15,11 @@ packages=(
   xvfb x11-utils x11-xserver-utils xdotool imagemagick openbox
   desktop-file-utils appstream libxml2-utils bc
   # The fuzzers' compiler and run-time; the sources' formatter
-  clang libclang-rt-14-dev clang-format
-  # Wayland sessions: Qt's Wayland plugin, headless weston (and its module API
-  # for the tests' closer), the desktop portal with a Python test back end
-  qt6-wayland weston libweston-10-dev xdg-desktop-portal dbus-daemon python3-dbus python3-gi
+  clang libclang-rt-dev clang-format
+  # Wayland sessions: Qt's Wayland plugin, headless weston (its module API for
+  # the tests' closer is looked up below), the desktop portal with a Python
+  # test back end
+  qt6-wayland weston xdg-desktop-portal dbus-daemon python3-dbus python3-gi
   # The accessibility bus and a screen reader's client library, gdbus to
   # switch the bus on
   at-spi2-core python3-pyatspi gir1.2-atspi-2.0 libglib2.0-bin
@@ -41,6 +42,29 @@ if [ "${1:-}" = win ] || [ -n "${CI:-}" ]; then
   packages+=(g++-mingw-w64-x86-64-posix ninja-build wine64 fonts-wine nsis zip dpkg-dev patch xz-utils)
 fi
 
+# Names that differ between releases are asked of the package system, not
+# guessed: weston's module API is libweston-<its major version>-dev, and
+# from weston 13 on weston.pc moved to weston-dev. What is installed answers
+# first, so a set-up with nothing missing reads no package lists.
+# Root, or sudo asked only once something is to be installed: as=(sudo).
+as=()
+may_install() {
+  [ "$(id -u)" -eq 0 ] || [ ${#as[@]} -gt 0 ] && return
+  command -v sudo >/dev/null && { sudo -n true 2>/dev/null || { [ -t 0 ] && sudo -v; }; } && as=(sudo)
+}
+lists_read=
+names=$(dpkg-query -W -f='${db:Status-Abbrev} ${Package}\n' 'libweston-*-dev' weston-dev 2>/dev/null | awk '$1 == "ii" { print $2 }' || true)
+if [ -z "$names" ]; then
+  if [ -z "$(apt-cache pkgnames libweston- 2>/dev/null)" ] && may_install; then
+    "${as[@]}" apt-get update -q
+    lists_read=yes
+  fi
+  names=$(apt-cache pkgnames libweston- | grep -E '^libweston-[0-9]+-dev$' | sort -V | tail -n 1 || true)
+  apt-cache show weston-dev >/dev/null 2>&1 && names+=" weston-dev"
+fi
+read -r -a names <<<"${names:-libweston-dev}"
+packages+=("${names[@]}")
+
 missing=()
 installed=$(dpkg-query -W -f='${db:Status-Abbrev} ${Package}\n' "${packages[@]}" 2>/dev/null | awk '$1 == "ii" { print $2 }' || true)
 for p in "${packages[@]}"; do
@@ -48,11 +72,7 @@ for p in "${packages[@]}"; do
 done
 [ ${#missing[@]} -eq 0 ] && exit 0
 
-if [ "$(id -u)" -eq 0 ]; then
-  as=()
-elif command -v sudo >/dev/null && { sudo -n true 2>/dev/null || { [ -t 0 ] && sudo -v; }; }; then
-  as=(sudo)
-else
+if ! may_install; then
   cat >&2 <<EOF
 
 Huevane needs Debian packages that are not installed, and installing them
@@ -65,5 +85,5 @@ EOF
   exit 1
 fi
 echo "Installing: ${missing[*]}"
-"${as[@]}" apt-get update -q
+[ -n "$lists_read" ] || "${as[@]}" apt-get update -q
 "${as[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends "${missing[@]}"
