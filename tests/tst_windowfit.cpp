@@ -99,11 +99,35 @@ void TestWindowFit::fitOnScreens_data()
     QTest::newRow("mostly on the second of two: onto it") << FitRect{1000, 100, w, h} << twoXga << FitPoint{1024, 100};
     QTest::newRow("across two, over the bottom too: onto the one holding most, up")
         << FitRect{1000, 700, w, h} << twoXga << FitPoint{1024, 768 - h};
+    // Screens of unequal shape: more of the frame's columns are on the small
+    // one (247 to 79), more of its area on the large one (13746 to 13091).
+    QTest::newRow("straddles a small and a large screen: onto the one holding more of its area")
+        << FitRect{153, 447, w, h} << std::vector<FitRect>{{0, 0, 400, 500}, {400, 0, 1024, 768}} << FitPoint{400, 447};
     // A gap between the monitors: no part of the frame may lie in it.
     const std::vector<FitRect> gap{xga, {1100, 0, 1024, 768}};
     QTest::newRow("right edge in the gap: back onto the first")
         << FitRect{720, 100, w, h} << gap << FitPoint{1024 - w, 100};
     QTest::newRow("left edge in the gap: onto the second") << FitRect{1080, 100, w, h} << gap << FitPoint{1100, 100};
+    // A gap wider than the frame, which lies wholly in it: on neither screen,
+    // so the shorter move decides.
+    const std::vector<FitRect> wideGap{xga, {1400, 0, 1024, 768}};
+    QTest::newRow("wholly in the gap, nearer the first: onto it")
+        << FitRect{1030, 100, w, h} << wideGap << FitPoint{1024 - w, 100};
+    QTest::newRow("wholly in the gap, nearer the second: onto it")
+        << FitRect{1064, 100, w, h} << wideGap << FitPoint{1400, 100};
+    // A screen exactly as wide or as tall as the frame holds it, though
+    // the frame lies mostly on a screen too small for it.
+    QTest::newRow("a screen exactly as wide as the frame holds it")
+        << FitRect{200, 447, w, h} << std::vector<FitRect>{{0, 0, w, 768}, {w, 0, 200, 768}} << FitPoint{0, 447};
+    QTest::newRow("a screen exactly as tall as the frame holds it")
+        << FitRect{153, 100, w, h} << std::vector<FitRect>{{0, 0, 1024, h}, {0, h, 1024, 100}} << FitPoint{153, 0};
+    // Ties: equal shares of the frame (174 x 152 and 152 x 174 here), then
+    // the shorter move, then the screen listed first.
+    QTest::newRow("equal shares: the shorter move wins")
+        << FitRect{850, 447, w, h} << std::vector<FitRect>{{1024, 0, 1024, 768}, {0, 0, 1024, 447 + 152}}
+        << FitPoint{1024 - w, 447 + 152 - h};
+    QTest::newRow("equal shares and equal moves: the screen listed first")
+        << FitRect{1024 - w / 2, 100, w, h} << std::vector<FitRect>{{1024, 0, 1024, 768}, xga} << FitPoint{1024, 100};
     // Monitors of different heights, tops aligned.
     const std::vector<FitRect> tallShort{{0, 0, 1024, 1200}, {1024, 0, 1024, 600}};
     QTest::newRow("below the short screen's bottom: onto the tall one")

@@ -27,7 +27,9 @@ FitPoint fitInArea(FitRect frame, FitRect area);
 
 // The same over several screens, `areas` their free parts: the frame keeps
 // its corner when it lies wholly in one of them; else it goes wholly onto
-// the one holding most of it (or, when none holds any, onto the one it
-// reaches by the least move), by fitInArea. A screen too small for the
-// frame is chosen only when none is large enough.
+// the one holding most of its area (or, when none holds any, onto the one
+// it reaches by the least move), by fitInArea. A screen too small for the
+// frame is chosen only when none is large enough. Between screens holding
+// equal shares the shorter move wins, and between equal moves too the
+// screen listed first in `areas`.
 FitPoint fitOnScreens(FitRect frame, const std::vector<FitRect> &areas);
