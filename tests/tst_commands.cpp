@@ -261,6 +261,19 @@ void TestCommands::rearrangements_data()
                                         << QByteArray("F\xD0\x96"
                                                       "CD\xD0\x90"
                                                       "B");
+    // One character of three or four bytes (in the field, beyond the BMP,
+    // a surrogate pair), then ABCDE: each command moves it whole.
+    const auto firstThenABCDE = [](const char *name, const QByteArray &c) {
+        QTest::newRow(name) << c + "ABCDE"
+                            << "DE" + c + "ABC"
+                            << "BCDE" + c + "A"
+                            << "DEBC" + c + "A";
+    };
+    firstThenABCDE("U+FF11 fullwidth digit one, 3 bytes", "\xEF\xBC\x91");
+    firstThenABCDE("U+30BF katakana ta, 3 bytes", "\xE3\x82\xBF");
+    firstThenABCDE("U+10348 gothic hwair, 4 bytes", "\xF0\x90\x8D\x88");
+    firstThenABCDE("U+E0067 tag g, 4 bytes", "\xF3\xA0\x81\xA7");
+    firstThenABCDE("U+10FFFF the last code point, 4 bytes", "\xF4\x8F\xBF\xBF");
     QTest::newRow("malformed bytes move as one each") << QByteArray("\xFF\xC3"
                                                                     "ABCD")
                                                       << QByteArray("CD\xFF\xC3"
