@@ -183,7 +183,8 @@ private slots:
 void TestColourDialog::hsvEntryIsTheUsersOwn_data()
 {
     QTest::addColumn<QColor>("initial");
-    QTest::addColumn<QStringList>("steps"); // "<box> <number>" typed, or "wheel <box>"
+    // "<box> <number>" typed, "wheel <box>", or "key field|strip <key>" pressed
+    QTest::addColumn<QStringList>("steps");
     QTest::addColumn<QColor>("colour");
     QTest::addColumn<QList<int>>("hsv");
     const QColor black(0, 0, 0), white(255, 255, 255);
@@ -202,6 +203,23 @@ void TestColourDialog::hsvEntryIsTheUsersOwn_data()
         << black << QStringList{"hue 200", "saturation 200", "red 255"} << QColor(255, 0, 0) << QList<int>{0, 255, 255};
     QTest::newRow("HTML recomputes them, black keeps the hue")
         << QColor(0x20, 0x40, 0x80) << QStringList{"html #000000"} << black << QList<int>{220, 0, 0};
+    // The field's and the strip's keys stop at the ends: a step past one stays there.
+    const auto keys = [&](const char *name, QList<int> start, QStringList presses, QList<int> hsv) {
+        QStringList steps{QString("hue %1").arg(start[0]), QString("saturation %1").arg(start[1]),
+                          QString("value %1").arg(start[2])};
+        for (const QString &press : presses)
+            steps << "key " + press;
+        QTest::newRow(name) << black << steps << QColor::fromHsv(hsv[0], hsv[1], hsv[2]).toRgb() << hsv;
+    };
+    keys("field: Left stops at hue 0", {2, 100, 200}, {"field Left", "field Left", "field Left"}, {0, 100, 200});
+    keys("field: Shift+Left stops at hue 0", {5, 100, 200}, {"field Shift+Left"}, {0, 100, 200});
+    keys("field: Right stops at hue 359", {358, 100, 200}, {"field Right", "field Right"}, {359, 100, 200});
+    keys("field: Up stops at saturation 255", {40, 254, 200}, {"field Up", "field Up"}, {40, 255, 200});
+    keys("field: Shift+Up stops at saturation 255", {40, 250, 200}, {"field Shift+Up"}, {40, 255, 200});
+    keys("field: Down stops at saturation 0", {40, 1, 200}, {"field Down", "field Down"}, {40, 0, 200});
+    keys("strip: Up stops at value 255", {40, 100, 254}, {"strip Up", "strip Up"}, {40, 100, 255});
+    keys("strip: Page Up stops at value 255", {40, 100, 250}, {"strip PgUp"}, {40, 100, 255});
+    keys("strip: Down stops at value 0", {40, 100, 1}, {"strip Down", "strip Down"}, {40, 100, 0});
 }
 
 void TestColourDialog::hsvEntryIsTheUsersOwn()
@@ -219,6 +237,11 @@ void TestColourDialog::hsvEntryIsTheUsersOwn()
             const QPoint at = box->rect().center();
             QWheelEvent wheel(at, box->mapToGlobal(at), {}, {0, 120}, Qt::NoButton, {}, Qt::NoScrollPhase, false);
             QApplication::sendEvent(box, &wheel);
+        } else if (words[0] == QLatin1String("key")) {
+            QWidget *target = words[1] == QLatin1String("field") ? static_cast<QWidget *>(field()) : strip();
+            const QKeyCombination key = QKeySequence::fromString(words[2], QKeySequence::PortableText)[0];
+            target->setFocus();
+            QTest::keyClick(target, key.key(), key.keyboardModifiers());
         } else {
             typeInto(child(qPrintable(words[0])), words[1]);
         }
