@@ -556,6 +556,14 @@ void TestColourDialog::dropsFromOtherApplications_data()
     QTest::newRow("x-color, the 8 bytes GTK sends") << "x-color 16-bit"
                                                     << "102030"
                                                     << "slot" << c;
+    // Channels that are no doubled byte: each to the nearest byte (the
+    // channel / 257, which never falls on a half).
+    QTest::newRow("x-color 16-bit 00FF 0080 FF00: 1 0 254") << "x-color 16-bit channels"
+                                                            << "00FF 0080 FF00"
+                                                            << "slot" << QColor(1, 0, 254);
+    QTest::newRow("x-color 16-bit 0081 7F00 FFFF: 1 127 255") << "x-color 16-bit channels"
+                                                              << "0081 7F00 FFFF"
+                                                              << "preview" << QColor(1, 127, 255);
     QTest::newRow("x-color as #RRGGBB text") << "x-color bytes"
                                              << "#102030"
                                              << "preview" << c;
@@ -586,6 +594,12 @@ void TestColourDialog::dropsFromOtherApplications()
         const QColor rgb = QColor::fromString('#' + payload);
         const quint16 channels[4] = {quint16(rgb.red() * 257), quint16(rgb.green() * 257), quint16(rgb.blue() * 257),
                                      0xFFFF};
+        mime->setData("application/x-color", QByteArray(reinterpret_cast<const char *>(channels), 8));
+    } else if (format == "x-color 16-bit channels") {
+        quint16 channels[4] = {0, 0, 0, 0xFFFF};
+        const QStringList words = payload.split(' ');
+        for (int i = 0; i < 3; ++i)
+            channels[i] = words[i].toUShort(nullptr, 16);
         mime->setData("application/x-color", QByteArray(reinterpret_cast<const char *>(channels), 8));
     } else if (format == "x-color bytes") {
         mime->setData("application/x-color", payload.toLatin1());

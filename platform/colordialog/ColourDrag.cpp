@@ -28,6 +28,7 @@ QColor xColour(const QMimeData *mime)
     if (bytes.size() == 8) {
         quint16 channel[4];
         std::memcpy(channel, bytes.constData(), sizeof channel);
+        // to the nearest byte: c / 257 never falls on a half, 0x00FF is 1
         const auto byte = [](quint16 c) { return (c + 128) / 257; };
         return QColor(byte(channel[0]), byte(channel[1]), byte(channel[2]));
     }
