@@ -153,6 +153,10 @@ private slots:
     void enterPressesTheFocusedButton();
     void htmlField_data();
     void htmlField();
+    void gridCellsDrawnWhole_data();
+    void gridCellsDrawnWhole();
+    void gridClickChoosesTheNearerCell_data();
+    void gridClickChoosesTheNearerCell();
     void basicCellUnmarkedWhenTheColourChangesElsewhere_data();
     void basicCellUnmarkedWhenTheColourChangesElsewhere();
     void crossAndArrowWholeAtTheEdges_data();
@@ -415,6 +419,105 @@ void TestColourDialog::htmlField()
     QCOMPARE(html->text(), shown);
     if (open && !enter)
         QVERIFY(!html->hasFocus());
+}
+
+// ---- The colour grids ----------------------------------------------------------------
+
+void TestColourDialog::gridCellsDrawnWhole_data()
+{
+    QTest::addColumn<QString>("grid");
+    QTest::newRow("basic colours") << "basic";
+    QTest::newRow("custom colours, every other one empty") << "custom";
+}
+
+// Every cell, the last row's too: its colour inside a frame of one pixel,
+// all of it within the grid. An empty slot's hatching is not looked at.
+void TestColourDialog::gridCellsDrawnWhole()
+{
+    QFETCH(QString, grid);
+    CustomColors initialSlots = noCustom();
+    for (std::size_t i = 0; i < initialSlots.size(); i += 2)
+        initialSlots[i] = 0x102030u + 0x0C0A08u * static_cast<std::uint32_t>(i);
+    dialog = std::make_unique<ColourDialogWindow>(QColor(1, 2, 3), initialSlots, nullptr);
+    dialog->show();
+    QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
+    ColourGrid *g = grid == "basic" ? basic() : custom();
+    const QImage shot = g->grab().toImage();
+    const qreal dpr = shot.devicePixelRatio();
+    const QRgb frame = g->palette().color(QPalette::Dark).rgb();
+    // the device pixel at the middle of a logical one
+    const auto at = [&](int x, int y) { return shot.pixel(qFloor((x + 0.5) * dpr), qFloor((y + 0.5) * dpr)); };
+    QStringList wrong;
+    for (int i = 0; i < g->count(); ++i) {
+        const QRect r = g->cellRect(i);
+        if (!g->rect().contains(r)) {
+            wrong << QString("cell %1 at %2,%3 %4x%5 is cut off")
+                         .arg(i)
+                         .arg(r.x())
+                         .arg(r.y())
+                         .arg(r.width())
+                         .arg(r.height());
+            continue;
+        }
+        const std::uint32_t value = g->cells()[static_cast<std::size_t>(i)];
+        const QRect inside = r.adjusted(1, 1, -1, -1);
+        int off = 0;
+        for (int y = r.top(); y <= r.bottom(); ++y)
+            for (int x = r.left(); x <= r.right(); ++x)
+                if (!inside.contains(x, y))
+                    off += at(x, y) != frame;
+                else if (value != emptySlot)
+                    off += at(x, y) != ColourGrid::colourOf(value).rgb();
+        if (off)
+            wrong << QString("cell %1: %2 pixels wrong").arg(i).arg(off);
+    }
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join("; ")));
+}
+
+void TestColourDialog::gridClickChoosesTheNearerCell_data()
+{
+    QTest::addColumn<int>("cell");        // of the basic colours, pressed on or
+    QTest::addColumn<QPoint>("beside");   // beside its edges by this much (x < 0: left, > 0: right; 0: its middle)
+    QTest::addColumn<QString>("release"); // "there", "left of the grid", "below the grid", "on the next cell"
+    QTest::addColumn<int>("chosen");      // -1: none
+    // Cells 24 x 20 with 4 pixels between them: 2 on each side are the cell's.
+    QTest::newRow("middle of a cell") << 8 << QPoint(0, 0) << "there" << 8;
+    QTest::newRow("gap, 1 right: this cell") << 8 << QPoint(1, 0) << "there" << 8;
+    QTest::newRow("gap, 2 right: this cell") << 8 << QPoint(2, 0) << "there" << 8;
+    QTest::newRow("gap, 3 right: the next cell") << 8 << QPoint(3, 0) << "there" << 9;
+    QTest::newRow("gap, 2 left: this cell") << 9 << QPoint(-2, 0) << "there" << 9;
+    QTest::newRow("gap, 2 below: this cell") << 8 << QPoint(0, 2) << "there" << 8;
+    QTest::newRow("gap, 3 below: the cell below") << 8 << QPoint(0, 3) << "there" << 16;
+    QTest::newRow("gap corner, nearer the cell diagonally") << 8 << QPoint(3, 3) << "there" << 17;
+    QTest::newRow("margin left of the first column") << 8 << QPoint(-2, 0) << "there" << 8;
+    QTest::newRow("margin below the last row") << 47 << QPoint(0, 2) << "there" << 47;
+    QTest::newRow("pressed on a cell, released left of the grid") << 8 << QPoint(0, 0) << "left of the grid" << -1;
+    QTest::newRow("pressed on the last row, released below the grid") << 44 << QPoint(0, 0) << "below the grid" << -1;
+    QTest::newRow("pressed on a cell, released on the next") << 8 << QPoint(0, 0) << "on the next cell" << -1;
+}
+
+void TestColourDialog::gridClickChoosesTheNearerCell()
+{
+    QFETCH(int, cell);
+    QFETCH(QPoint, beside);
+    QFETCH(QString, release);
+    QFETCH(int, chosen);
+    open(QColor(1, 2, 3));
+    const QRect r = basic()->cellRect(cell);
+    const auto along = [](int offset, int first, int last, int middle) {
+        return offset < 0 ? first + offset : offset > 0 ? last + offset : middle;
+    };
+    const QPoint press(along(beside.x(), r.left(), r.right(), r.center().x()),
+                       along(beside.y(), r.top(), r.bottom(), r.center().y()));
+    const QPoint up = release == "left of the grid" ? QPoint(-3, press.y())
+        : release == "below the grid"               ? QPoint(press.x(), basic()->height() + 2)
+        : release == "on the next cell"             ? basic()->cellRect(cell + 1).center()
+                                                    : press;
+    QTest::mousePress(basic(), Qt::LeftButton, {}, press);
+    QTest::mouseRelease(basic(), Qt::LeftButton, {}, up);
+    QCOMPARE(basic()->selected(), chosen);
+    QCOMPARE(dialog->currentColour(),
+             chosen < 0 ? QColor(1, 2, 3) : ColourGrid::colourOf(basic()->cells()[static_cast<std::size_t>(chosen)]));
 }
 
 // ---- Basic colour marks ------------------------------------------------------------
