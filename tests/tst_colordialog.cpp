@@ -119,6 +119,13 @@ class TestColourDialog : public QObject {
         return {f.left() + qRound(fraction.x() * (f.width() - 1)), f.top() + qRound(fraction.y() * (f.height() - 1))};
     }
 
+    // Where a fraction of the strip's rows is, on the strip.
+    QPoint inStrip(qreal fraction)
+    {
+        const QRect s = strip()->stripRect();
+        return {s.center().x(), s.top() + qRound(fraction * (s.height() - 1))};
+    }
+
     // A drop from anywhere, as another application's drag arrives.
     static bool drop(QWidget *target, QPoint at, QMimeData *mime)
     {
@@ -148,6 +155,10 @@ private slots:
     void hsvEntryIsTheUsersOwn();
     void fieldFollowsThePointer_data();
     void fieldFollowsThePointer();
+    void stripFollowsThePointer_data();
+    void stripFollowsThePointer();
+    void stripFadesFromTheColourToBlack_data();
+    void stripFadesFromTheColourToBlack();
     void fieldAndStripKeysAtValueZero();
     void enterPressesTheFocusedButton_data();
     void enterPressesTheFocusedButton();
@@ -266,17 +277,22 @@ void TestColourDialog::fieldFollowsThePointer_data()
     QTest::addColumn<QPointF>("dragTo"); // (-9, -9): no drag
     QTest::addColumn<int>("hue");
     QTest::addColumn<int>("saturation");
+    QTest::addColumn<int>("within"); // the rounding of one pixel, or none: exact at any size
     const QColor black(0, 0, 0), grey(128, 128, 128), blue(0, 0, 255);
     const QPointF none(-9, -9);
-    QTest::newRow("black: middle") << black << QPointF(0.5, 0.5) << none << 180 << 128;
-    QTest::newRow("black: bottom row") << black << QPointF(0.3, 1) << none << 108 << 0;
-    QTest::newRow("grey: bottom row") << grey << QPointF(0.7, 1) << none << 251 << 0;
-    QTest::newRow("grey: right edge") << grey << QPointF(1, 0.25) << none << 359 << 191;
-    QTest::newRow("blue: top-left corner") << blue << QPointF(0, 0) << none << 0 << 255;
-    QTest::newRow("black: dragged below") << black << QPointF(0.6, 0.5) << QPointF(0.6, 1.5) << 215 << 0;
-    QTest::newRow("blue: dragged below") << blue << QPointF(0.2, 0.2) << QPointF(0.4, 3) << 144 << 0;
-    QTest::newRow("grey: dragged above and left") << grey << QPointF(0.5, 0.5) << QPointF(-0.3, -0.2) << 0 << 255;
-    QTest::newRow("black: dragged right") << black << QPointF(0.5, 0.5) << QPointF(1.4, 0.25) << 359 << 191;
+    QTest::newRow("black: middle") << black << QPointF(0.5, 0.5) << none << 180 << 128 << 2;
+    QTest::newRow("black: bottom row") << black << QPointF(0.3, 1) << none << 108 << 0 << 2;
+    QTest::newRow("grey: bottom row") << grey << QPointF(0.7, 1) << none << 251 << 0 << 2;
+    QTest::newRow("grey: right edge") << grey << QPointF(1, 0.25) << none << 359 << 191 << 2;
+    QTest::newRow("blue: top-left corner") << blue << QPointF(0, 0) << none << 0 << 255 << 2;
+    QTest::newRow("black: dragged below") << black << QPointF(0.6, 0.5) << QPointF(0.6, 1.5) << 215 << 0 << 2;
+    QTest::newRow("blue: dragged below") << blue << QPointF(0.2, 0.2) << QPointF(0.4, 3) << 144 << 0 << 2;
+    QTest::newRow("grey: dragged above and left") << grey << QPointF(0.5, 0.5) << QPointF(-0.3, -0.2) << 0 << 255 << 2;
+    QTest::newRow("black: dragged right") << black << QPointF(0.5, 0.5) << QPointF(1.4, 0.25) << 359 << 191 << 2;
+    // At any size of the field: the middle row (of an even number, the lower
+    // of the two) is drawn and picked as saturation 127, the last column as hue 359.
+    QTest::newRow("black: middle row, right edge") << black << QPointF(1, 0.5) << none << 359 << 127 << 0;
+    QTest::newRow("black: middle row, left edge") << black << QPointF(0, 0.5) << none << 0 << 127 << 0;
 }
 
 void TestColourDialog::fieldFollowsThePointer()
@@ -286,17 +302,85 @@ void TestColourDialog::fieldFollowsThePointer()
     QFETCH(QPointF, dragTo);
     QFETCH(int, hue);
     QFETCH(int, saturation);
+    QFETCH(int, within);
     open(initial);
     const int value = hsvBoxes()[2];
     QTest::mousePress(field(), Qt::LeftButton, {}, inField(press));
     if (dragTo.x() > -9)
         QTest::mouseMove(field(), inField(dragTo));
     QTest::mouseRelease(field(), Qt::LeftButton, {}, inField(dragTo.x() > -9 ? dragTo : press));
-    // within the rounding of one pixel
-    QVERIFY2(qAbs(field()->hue() - hue) <= 2, qPrintable(QString::number(field()->hue())));
-    QVERIFY2(qAbs(field()->saturation() - saturation) <= 2, qPrintable(QString::number(field()->saturation())));
+    QVERIFY2(qAbs(field()->hue() - hue) <= within, qPrintable(QString::number(field()->hue())));
+    QVERIFY2(qAbs(field()->saturation() - saturation) <= within, qPrintable(QString::number(field()->saturation())));
     QCOMPARE(hsvBoxes(), (QList<int>{field()->hue(), field()->saturation(), value}));
     QCOMPARE(dialog->currentColour(), QColor::fromHsv(field()->hue(), field()->saturation(), value).toRgb());
+}
+
+// ---- The value strip ------------------------------------------------------------
+
+void TestColourDialog::stripFollowsThePointer_data()
+{
+    QTest::addColumn<qreal>("press");  // a fraction of the strip's rows
+    QTest::addColumn<qreal>("dragTo"); // -9: no drag
+    QTest::addColumn<int>("value");
+    QTest::addColumn<int>("within"); // the rounding of one pixel, or none: exact at any size
+    QTest::newRow("top row") << 0.0 << -9.0 << 255 << 0;
+    QTest::newRow("bottom row") << 1.0 << -9.0 << 0 << 0;
+    QTest::newRow("middle row (the lower of two)") << 0.5 << -9.0 << 127 << 0;
+    QTest::newRow("a quarter down") << 0.25 << -9.0 << 191 << 2;
+    QTest::newRow("in the room above the strip") << -0.02 << -9.0 << 255 << 0;
+    QTest::newRow("in the room below the strip") << 1.02 << -9.0 << 0 << 0;
+    QTest::newRow("dragged above") << 0.5 << -0.5 << 255 << 0;
+    QTest::newRow("dragged below") << 0.5 << 1.5 << 0 << 0;
+}
+
+void TestColourDialog::stripFollowsThePointer()
+{
+    QFETCH(qreal, press);
+    QFETCH(qreal, dragTo);
+    QFETCH(int, value);
+    QFETCH(int, within);
+    open(QColor(0x30, 0x60, 0x90));
+    const QList<int> hsv = hsvBoxes();
+    QTest::mousePress(strip(), Qt::LeftButton, {}, inStrip(press));
+    if (dragTo > -9)
+        QTest::mouseMove(strip(), inStrip(dragTo));
+    QTest::mouseRelease(strip(), Qt::LeftButton, {}, inStrip(dragTo > -9 ? dragTo : press));
+    QVERIFY2(qAbs(strip()->value() - value) <= within, qPrintable(QString::number(strip()->value())));
+    QCOMPARE(hsvBoxes(), (QList<int>{hsv[0], hsv[1], strip()->value()}));
+    QCOMPARE(dialog->currentColour(), QColor::fromHsv(hsv[0], hsv[1], strip()->value()).toRgb());
+}
+
+void TestColourDialog::stripFadesFromTheColourToBlack_data()
+{
+    QTest::addColumn<QColor>("initial");
+    QTest::newRow("a dark orange: from full orange") << QColor::fromHsv(30, 255, 100).toRgb();
+    QTest::newRow("a pale blue") << QColor::fromHsv(210, 60, 230).toRgb();
+    QTest::newRow("black: from white") << QColor(0, 0, 0);
+}
+
+// The strip shows the colour's hue and saturation from full value at the
+// top row to black at the bottom, whatever the value is now.
+void TestColourDialog::stripFadesFromTheColourToBlack()
+{
+    QFETCH(QColor, initial);
+    open(initial);
+    const QList<int> hsv = hsvBoxes();
+    const QColor top = QColor::fromHsv(hsv[0], hsv[1], 255);
+    const QImage shot = strip()->grab().toImage();
+    const qreal dpr = shot.devicePixelRatio();
+    const QRect s = strip()->stripRect();
+    const int x = qFloor((s.center().x() + 0.5) * dpr);
+    QStringList wrong;
+    // each device row inside the strip, leaving one at each end to its edge
+    for (int y = qCeil(s.top() * dpr) + 1; y < qFloor((s.bottom() + 1) * dpr) - 1; ++y) {
+        const qreal t = std::clamp(((y + 0.5) / dpr - s.top()) / (s.height() - 1), 0.0, 1.0);
+        const QColor want(qRound(top.red() * (1 - t)), qRound(top.green() * (1 - t)), qRound(top.blue() * (1 - t)));
+        const QColor got = shot.pixelColor(x, y);
+        if (qAbs(got.red() - want.red()) > 3 || qAbs(got.green() - want.green()) > 3 ||
+            qAbs(got.blue() - want.blue()) > 3)
+            wrong << QString("row %1: %2, not %3").arg(y).arg(got.name(), want.name());
+    }
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong.mid(0, 5).join("; ")));
 }
 
 void TestColourDialog::fieldAndStripKeysAtValueZero()
