@@ -44,6 +44,10 @@
 #include <memory>
 #include <set>
 
+#if QT_CONFIG(xcb)
+#include <xcb/xcb.h>
+#endif
+
 using namespace colordialog;
 
 namespace {
@@ -55,6 +59,87 @@ bool framed() { return onX11() && qEnvironmentVariableIsEmpty("HUEVANE_NO_WM"); 
 // The accessible events the dialog sends, as an assistive tool receives them.
 std::vector<std::pair<QObject *, QAccessible::Event>> accessibleEvents;
 void recordAccessibleEvent(QAccessibleEvent *event) { accessibleEvents.emplace_back(event->object(), event->type()); }
+
+#if QT_CONFIG(xcb)
+// A window over the whole screen, out of the window manager's way, whose
+// pixels the X server paints itself from a pixmap, so no scaling of Qt's
+// comes between: columns one device pixel wide, red, green and blue, whose
+// brightness steps from row to row.
+class DevicePixelColumns {
+public:
+    static QColor colourAt(QPoint device)
+    {
+        static constexpr int level[] = {255, 170, 85};
+        const int v = level[device.y() % 3];
+        return device.x() % 3 == 0 ? QColor(v, 0, 0) : device.x() % 3 == 1 ? QColor(0, v, 0) : QColor(0, 0, v);
+    }
+
+    explicit DevicePixelColumns(xcb_connection_t *c) : m_c(c)
+    {
+        const xcb_screen_t *screen = xcb_setup_roots_iterator(xcb_get_setup(c)).data;
+        m_root = screen->root;
+        const uint16_t w = screen->width_in_pixels, h = screen->height_in_pixels;
+        m_pixmap = xcb_generate_id(c);
+        xcb_create_pixmap(c, screen->root_depth, m_pixmap, m_root, w, h);
+        const xcb_gcontext_t gc = xcb_generate_id(c);
+        xcb_create_gc(c, gc, m_pixmap, 0, nullptr);
+        const uint16_t band = 32; // rows per request, well within the request size
+        std::vector<uint32_t> rows(std::size_t(w) * band);
+        for (uint16_t top = 0; top < h; top = static_cast<uint16_t>(top + band)) {
+            const uint16_t n = std::min<uint16_t>(band, static_cast<uint16_t>(h - top));
+            for (int y = 0; y < n; ++y)
+                for (int x = 0; x < w; ++x)
+                    rows[std::size_t(y) * w + std::size_t(x)] = colourAt({x, top + y}).rgb() & 0xFFFFFF;
+            xcb_put_image(c, XCB_IMAGE_FORMAT_Z_PIXMAP, m_pixmap, gc, w, n, 0, static_cast<int16_t>(top), 0,
+                          screen->root_depth, static_cast<uint32_t>(std::size_t(w) * n * 4),
+                          reinterpret_cast<const uint8_t *>(rows.data()));
+        }
+        xcb_free_gc(c, gc);
+        m_window = xcb_generate_id(c);
+        const uint32_t values[] = {m_pixmap, 1}; // XCB_CW_BACK_PIXMAP, XCB_CW_OVERRIDE_REDIRECT
+        xcb_create_window(c, XCB_COPY_FROM_PARENT, m_window, m_root, 0, 0, w, h, 0, XCB_WINDOW_CLASS_INPUT_OUTPUT,
+                          screen->root_visual, XCB_CW_BACK_PIXMAP | XCB_CW_OVERRIDE_REDIRECT, values);
+        xcb_map_window(c, m_window);
+        xcb_flush(c);
+    }
+    ~DevicePixelColumns()
+    {
+        xcb_destroy_window(m_c, m_window);
+        xcb_free_pixmap(m_c, m_pixmap);
+        xcb_flush(m_c);
+    }
+    DevicePixelColumns(const DevicePixelColumns &) = delete;
+    DevicePixelColumns &operator=(const DevicePixelColumns &) = delete;
+
+    // What the screen shows at a device pixel.
+    QColor onScreen(QPoint device) const
+    {
+        const std::unique_ptr<xcb_get_image_reply_t, decltype(&std::free)> image(
+            xcb_get_image_reply(m_c,
+                                xcb_get_image(m_c, XCB_IMAGE_FORMAT_Z_PIXMAP, m_root, static_cast<int16_t>(device.x()),
+                                              static_cast<int16_t>(device.y()), 1, 1, ~0u),
+                                nullptr),
+            &std::free);
+        if (!image || xcb_get_image_data_length(image.get()) < 4)
+            return {};
+        const uint8_t *bgr = xcb_get_image_data(image.get());
+        return QColor(bgr[2], bgr[1], bgr[0]);
+    }
+
+    // Puts the pointer on a device pixel, as a mouse moved there would.
+    void pointTo(QPoint device) const
+    {
+        xcb_warp_pointer(m_c, XCB_NONE, m_root, 0, 0, 0, 0, static_cast<int16_t>(device.x()),
+                         static_cast<int16_t>(device.y()));
+        std::free(xcb_query_pointer_reply(m_c, xcb_query_pointer(m_c, m_root), nullptr)); // done once answered
+    }
+
+private:
+    xcb_connection_t *m_c;
+    xcb_window_t m_root, m_window;
+    xcb_pixmap_t m_pixmap;
+};
+#endif
 
 } // namespace
 
@@ -188,6 +273,8 @@ private slots:
     void placedByItsFrame();
     void wholeOnScreensSmallerThanItself();
     void screenPickSaysWhatToDo();
+    void screenPickTakesTheDevicePixelUnderThePointer_data();
+    void screenPickTakesTheDevicePixelUnderThePointer();
     void drawnAtTheDevicePixelRatio();
     void emptySlotShowsInEveryPalette_data();
     void emptySlotShowsInEveryPalette();
@@ -1364,6 +1451,53 @@ void TestColourDialog::screenPickSaysWhatToDo()
     for (QWidget *w : {child("addCustom"), child("pickScreen"), child("html"), static_cast<QWidget *>(basic()),
                        static_cast<QWidget *>(button(QDialogButtonBox::Ok))})
         QVERIFY2(w->isEnabled(), qPrintable(w->objectName()));
+}
+
+// The pointer on one device pixel picks that pixel at every scale: at 2x
+// the odd columns and rows too, at 1.5x the ones between two logical pixels.
+// Needs X11's screen: the runs on Xvfb at 1x, 1.5x, 2x and 192 dpi.
+void TestColourDialog::screenPickTakesTheDevicePixelUnderThePointer_data()
+{
+    QTest::addColumn<QPoint>("device"); // the pointer, in device pixels
+    QTest::addColumn<QColor>("colour");
+    QTest::newRow("odd column 301: green, not blue beside it") << QPoint(301, 300) << QColor(0, 255, 0);
+    QTest::newRow("even column 302: blue") << QPoint(302, 300) << QColor(0, 0, 255);
+    QTest::newRow("odd row 301: the darker red") << QPoint(300, 301) << QColor(170, 0, 0);
+    QTest::newRow("odd column and odd row") << QPoint(301, 301) << QColor(0, 170, 0);
+    QTest::newRow("the screen's last column and row") << QPoint(-1, -1) << QColor();
+}
+
+void TestColourDialog::screenPickTakesTheDevicePixelUnderThePointer()
+{
+#if !QT_CONFIG(xcb)
+    QSKIP("an X11 test");
+#else
+    QFETCH(QPoint, device);
+    QFETCH(QColor, colour);
+    if (!onX11())
+        QSKIP("needs X11's screen; the tst_colordialog_x11 runs read it");
+    xcb_connection_t *c = qGuiApp->nativeInterface<QNativeInterface::QX11Application>()->connection();
+    open(QColor(1, 2, 3));
+    QVERIFY(dialog->screenPicker()->available());
+    const DevicePixelColumns columns(c);
+    if (device == QPoint(-1, -1)) {
+        const xcb_screen_t *screen = xcb_setup_roots_iterator(xcb_get_setup(c)).data;
+        device = QPoint(screen->width_in_pixels - 1, screen->height_in_pixels - 1);
+        colour = DevicePixelColumns::colourAt(device);
+    }
+    QCOMPARE(DevicePixelColumns::colourAt(device), colour);
+    QTRY_COMPARE(columns.onScreen(device), colour); // the fixture is on the screen, pixel for pixel
+    columns.pointTo(device);
+    QTest::mouseClick(child("pickScreen"), Qt::LeftButton);
+    QVERIFY(dialog->screenPicker()->isActive());
+    // the preview follows the pointer, and says where it is in the same pixels
+    QTRY_COMPARE(dialog->currentColour(), colour);
+    QVERIFY2(child<QLabel>("screenPickInfo")->text().contains(QString("%1, %2").arg(device.x()).arg(device.y())),
+             qPrintable(child<QLabel>("screenPickInfo")->text()));
+    QTest::mousePress(dialog.get(), Qt::LeftButton, {}, QPoint(5, 5));
+    QVERIFY(!dialog->screenPicker()->isActive());
+    QCOMPARE(dialog->currentColour(), colour);
+#endif
 }
 
 // ---- Drawing at any scale ---------------------------------------------------------------

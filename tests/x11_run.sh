@@ -6,7 +6,8 @@
 # empty afterwards. With --atspi, the accessibility bus runs too and Qt
 # speaks to it, as when a screen reader listens. With --no-wm, no window
 # manager runs (HUEVANE_NO_WM=1 tells the command so): it may play one.
-# The screen is 1280x1024, or X11_RUN_SCREEN.
+# The screen is 1280x1024, or X11_RUN_SCREEN; X11_RUN_DPI sets Xft.dpi, as a
+# desktop does for a dense screen.
 #   tests/x11_run.sh [--atspi|--no-wm] COMMAND [ARG...]
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
@@ -31,6 +32,11 @@ if [ -n "$nowm" ]; then
   export HUEVANE_NO_WM=1
 else
   start_window_manager
+fi
+# once a client holds the server: Xvfb resets, resources and all, when its
+# last client leaves
+if [ -n "${X11_RUN_DPI:-}" ]; then
+  printf 'Xft.dpi:\t%s\n' "$X11_RUN_DPI" | xrdb -nocpp -merge
 fi
 
 if [ -n "$atspi" ]; then

@@ -11,7 +11,54 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <cmath>
+#include <cstdlib>
+#include <memory>
+
+#include <xcb/xcb.h>
+
 namespace colordialog {
+
+namespace {
+
+// Qt keeps a screen's top-left corner where the device has it; its size is
+// in logical pixels, rounded, so it may fall short of the device's last
+// pixels: the area reaches one logical pixel further, where a neighbour's
+// own corner wins.
+QScreen *screenAtDevicePixel(QPoint device)
+{
+    QScreen *found = nullptr;
+    for (QScreen *screen : QGuiApplication::screens()) {
+        const QRect g = screen->geometry();
+        const qreal scale = screen->devicePixelRatio();
+        const QRect area(g.topLeft(), (QSizeF(g.size() + QSize(1, 1)) * scale).toSize());
+        if (area.contains(device) && (!found || g.x() + g.y() > found->geometry().x() + found->geometry().y()))
+            found = screen;
+    }
+    return found;
+}
+
+// The pointer in device pixels, as the X server has it. QCursor::pos() is
+// in logical pixels, rounded: at 2x it names only every other device pixel.
+QPoint devicePointer(QWidget *host)
+{
+    if (auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>()) {
+        xcb_connection_t *c = x11->connection();
+        const std::unique_ptr<xcb_query_pointer_reply_t, decltype(&std::free)> pointer(
+            xcb_query_pointer_reply(c, xcb_query_pointer(c, static_cast<xcb_window_t>(host->winId())), nullptr),
+            &std::free);
+        if (pointer && pointer->same_screen)
+            return {pointer->root_x, pointer->root_y};
+    }
+    const QPoint at = QCursor::pos();
+    const QScreen *screen = QGuiApplication::screenAt(at);
+    if (!screen)
+        return at;
+    const QPoint origin = screen->geometry().topLeft();
+    return origin + (at - origin) * screen->devicePixelRatio();
+}
+
+} // namespace
 
 GrabScreenColourPicker::GrabScreenColourPicker(QWidget *host)
     : ScreenColourPicker(host), m_host(host), m_timer(new QTimer(this))
@@ -38,19 +85,25 @@ void GrabScreenColourPicker::start()
     follow();
 }
 
-QColor GrabScreenColourPicker::colourAt(QPoint at) const
+// grabWindow() takes logical pixels, which it multiplies by the scale and
+// rounds, and gives a picture in device pixels. A grab from the logical pixel
+// at or before the device pixel holds it; where, follows from that rounding.
+QColor GrabScreenColourPicker::colourAt(QPoint device)
 {
-    QScreen *screen = QGuiApplication::screenAt(at);
+    QScreen *screen = screenAtDevicePixel(device);
     if (!screen)
         return {};
-    const QPoint local = at - screen->geometry().topLeft();
-    const QImage pixel = screen->grabWindow(0, local.x(), local.y(), 1, 1).toImage();
-    return pixel.isNull() ? QColor() : pixel.pixelColor(0, 0);
+    const qreal scale = screen->devicePixelRatio();
+    const QPoint local = device - screen->geometry().topLeft();
+    const QPoint from(int(std::floor(local.x() / scale)), int(std::floor(local.y() / scale)));
+    const QPoint in = local - from * scale; // QPoint * qreal rounds as the grab does
+    const QImage grabbed = screen->grabWindow(0, from.x(), from.y(), 3, 3).toImage();
+    return grabbed.rect().contains(in) ? grabbed.pixelColor(in) : QColor();
 }
 
 void GrabScreenColourPicker::follow()
 {
-    const QPoint at = QCursor::pos();
+    const QPoint at = devicePointer(m_host);
     const QColor colour = colourAt(at);
     if (colour.isValid())
         emit tracking(at, colour);
@@ -58,7 +111,7 @@ void GrabScreenColourPicker::follow()
 
 void GrabScreenColourPicker::end(bool keep)
 {
-    const QPoint at = QCursor::pos();
+    const QPoint at = devicePointer(m_host);
     m_timer->stop();
     m_host->removeEventFilter(this);
     m_host->releaseMouse();

@@ -12,7 +12,8 @@ namespace colordialog {
 // Reads the pixel under the pointer itself, through Qt's screen grab, which
 // an X11 desktop allows any program: while picking, the host window holds
 // the pointer and keyboard, the colour under the pointer follows it, a click
-// or Enter keeps it, Escape cancels.
+// or Enter keeps it, Escape cancels. It picks in device pixels, so that at
+// any scale every pixel of the screen can be picked.
 class GrabScreenColourPicker : public ScreenColourPicker {
     Q_OBJECT
 public:
@@ -30,7 +31,8 @@ protected:
 private:
     void follow();
     void end(bool keep);
-    QColor colourAt(QPoint globalPosition) const;
+    // The colour of one pixel of the screen, in device pixels.
+    static QColor colourAt(QPoint device);
 
     QWidget *m_host;
     QTimer *m_timer;

@@ -36,9 +36,10 @@ signals:
     // available() or unavailableReason() changed: a back end that asks
     // someone else may learn only after a while whether it can pick.
     void availabilityChanged();
-    // While the back end follows the pointer: where it is, and the colour
-    // under it. A back end that asks someone else for the colour never sends it.
-    void tracking(QPoint globalPosition, QColor colour);
+    // While the back end follows the pointer: where it is on the screen, in
+    // device pixels (the pixel picked), and the colour under it. A back end
+    // that asks someone else for the colour never sends it.
+    void tracking(QPoint devicePosition, QColor colour);
     void picked(QColor colour);
     void cancelled();
     void finished();
