@@ -354,4 +354,16 @@ Press Esc to cancel</source>
         <translation>Шкала яркости</translation>
     </message>
 </context>
+<context>
+    <name>huevane</name>
+    <message>
+        <source>Converts a colour value between hex, integer and RGB bytes.</source>
+        <translation>Переводит значение цвета между шестнадцатеричной записью, целым числом и байтами RGB.</translation>
+    </message>
+    <message>
+        <source>Unexpected argument &apos;%1&apos;.</source>
+        <extracomment>On the command line, a word that is no option; the program takes none</extracomment>
+        <translation>Неожиданный аргумент «%1».</translation>
+    </message>
+</context>
 </TS>
