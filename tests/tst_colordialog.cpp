@@ -23,10 +23,12 @@
 #include <QAccessible>
 #include <QAccessibleValueInterface>
 #include <QApplication>
+#include <QClipboard>
 #include <QDialogButtonBox>
 #include <QDrag>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMimeData>
 #include <QProcess>
 #include <QPushButton>
@@ -228,12 +230,9 @@ class TestColourDialog : public QObject {
     }
 
 private slots:
-    // Any warning fails, but the offscreen platform's note that it has no window manager.
-    void init()
-    {
-        QTest::failOnWarning(
-            QRegularExpression(QStringLiteral("^(?!This plugin does not support propagateSizeHints)")));
-    }
+    // Any warning fails, but the offscreen platform's notes that it has no
+    // window manager (hints, raise, grabs: a popup menu asks for those).
+    void init() { QTest::failOnWarning(QRegularExpression(QStringLiteral("^(?!This plugin does not support )"))); }
     void cleanup() { dialog.reset(); }
 
     void hsvEntryIsTheUsersOwn_data();
@@ -253,6 +252,8 @@ private slots:
     void gridCellsDrawnWhole();
     void gridClickChoosesTheNearerCell_data();
     void gridClickChoosesTheNearerCell();
+    void pasteAndDropTakeTheFirstLineTrimmed_data();
+    void pasteAndDropTakeTheFirstLineTrimmed();
     void basicCellUnmarkedWhenTheColourChangesElsewhere_data();
     void basicCellUnmarkedWhenTheColourChangesElsewhere();
     void crossAndArrowWholeAtTheEdges_data();
@@ -689,6 +690,100 @@ void TestColourDialog::gridClickChoosesTheNearerCell()
     QCOMPARE(basic()->selected(), chosen);
     QCOMPARE(dialog->currentColour(),
              chosen < 0 ? QColor(1, 2, 3) : ColourGrid::colourOf(basic()->cells()[static_cast<std::size_t>(chosen)]));
+}
+
+// ---- Pasting and dropping ----------------------------------------------------------
+
+// A colour copied with its line end, or with blanks around it, goes in as
+// the colour, into the HTML field and the number boxes alike, by every way
+// of pasting and by a drop: the first line, blanks around it trimmed. (The
+// boxes take no drops.)
+void TestColourDialog::pasteAndDropTakeTheFirstLineTrimmed_data()
+{
+    QTest::addColumn<QString>("field"); // "html", or a box's name
+    QTest::addColumn<QString>("path");  // Ctrl+V, Shift+Insert, menu, middle click, drop
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QColor>("colour");
+    QTest::addColumn<QString>("shown"); // the field's text once it is left
+    const QColor orange(0xFF, 0x80, 0x00), red(200, 0, 0);
+    const auto html = [&](const char *name, const char *path, const char *text) {
+        QTest::newRow(name) << "html" << path << text << orange << "#FF8000";
+    };
+    const auto box = [&](const char *name, const char *path, const char *text) {
+        QTest::newRow(name) << "red" << path << text << red << "200";
+    };
+    html("HTML, Ctrl+V: FF8000 and a line end", "Ctrl+V", "FF8000\n");
+    html("HTML, Ctrl+V: ff8000 and CR LF", "Ctrl+V", "ff8000\r\n");
+    html("HTML, Ctrl+V: a blank, then #FF8000", "Ctrl+V", " #FF8000");
+    html("HTML, Ctrl+V: ff8000 and a blank", "Ctrl+V", "ff8000 ");
+    html("HTML, Shift+Insert: two lines, the first taken", "Shift+Insert", "ff8000\n000000\n");
+    html("HTML, context menu's Paste: ff8000 and CR LF", "menu", "ff8000\r\n");
+    html("HTML, middle click on X11: FF8000 and a line end", "middle click", "FF8000\n");
+    html("HTML, drop: blanks, #FF8000, a line end", "drop", "\t #FF8000 \n");
+    box("red box, Ctrl+V: 200 and a line end", "Ctrl+V", "200\n");
+    box("red box, Ctrl+V: 200, CR LF and a second line", "Ctrl+V", "200\r\n17");
+    box("red box, context menu's Paste: blanks around 200", "menu", " 200 ");
+    box("red box, middle click on X11: 200, a line end and a second line", "middle click", "200\n17");
+}
+
+void TestColourDialog::pasteAndDropTakeTheFirstLineTrimmed()
+{
+    QFETCH(QString, field);
+    QFETCH(QString, path);
+    QFETCH(QString, text);
+    QFETCH(QColor, colour);
+    QFETCH(QString, shown);
+    QClipboard *clipboard = QApplication::clipboard();
+    if (path == "middle click" && !clipboard->supportsSelection())
+        QSKIP("no selection clipboard on this platform; the run on X11 has one");
+    open(QColor(0, 0, 0));
+    QWidget *target = child(qPrintable(field));
+    // what takes the text: the field itself, or the box's line edit
+    auto *edit =
+        qobject_cast<QLineEdit *>(target) ? static_cast<QLineEdit *>(target) : target->findChild<QLineEdit *>();
+    QVERIFY(edit);
+    target->setFocus();
+    edit->selectAll(); // as the focus arriving by Tab leaves it
+    if (path == "middle click" || path == "drop")
+        QTest::keyClick(target, Qt::Key_Delete); // these insert where the pointer is
+    if (path == "Ctrl+V") {
+        clipboard->setText(text);
+        QTest::keyClick(target, Qt::Key_V, Qt::ControlModifier);
+    } else if (path == "Shift+Insert") {
+        clipboard->setText(text);
+        QTest::keyClick(target, Qt::Key_Insert, Qt::ShiftModifier);
+    } else if (path == "menu") {
+        clipboard->setText(text);
+        // the box opens its menu modally, so the Paste is chosen once it is up
+        bool chosen = false;
+        QTimer::singleShot(0, this, [&chosen] {
+            auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+            if (!menu)
+                return;
+            for (QAction *action : menu->actions())
+                if (action->text().section(u'\t', 0, 0) == QLineEdit::tr("&Paste")) {
+                    action->trigger();
+                    chosen = true;
+                }
+            menu->close();
+        });
+        const QPoint at = edit->rect().center();
+        QContextMenuEvent event(QContextMenuEvent::Mouse, at, edit->mapToGlobal(at));
+        QApplication::sendEvent(edit, &event);
+        QTRY_VERIFY(chosen);
+    } else if (path == "middle click") {
+        clipboard->setText(text, QClipboard::Selection);
+        QTest::mouseClick(edit, Qt::MiddleButton);
+    } else {
+        auto *mime = new QMimeData; // the drop's, as a drag owns its data
+        mime->setText(text);
+        const std::unique_ptr<QMimeData> owned(mime);
+        QVERIFY(drop(edit, edit->rect().center(), mime));
+    }
+    QCOMPARE(dialog->currentColour(), colour);
+    QTest::keyClick(target, Qt::Key_Tab);
+    QCOMPARE(edit->text(), shown);
+    QCOMPARE(dialog->currentColour(), colour);
 }
 
 // ---- Basic colour marks ------------------------------------------------------------

@@ -7,6 +7,8 @@
 #include "HtmlColour.h"
 #include "ColourGrid.h"
 #include "ColourPreview.h"
+#include "EntrySpinBox.h"
+#include "HtmlField.h"
 #include "HueSaturationField.h"
 #include "ScreenColourPicker.h"
 #include "SysColors.h"
@@ -20,7 +22,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QRegularExpressionValidator>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSpinBox>
@@ -109,7 +110,7 @@ void ColourDialogWindow::createWidgets(const CustomColors &custom)
     m_preview = new ColourPreview(m_colour, this);
 
     auto spin = [this](const QString &name, const QString &spoken, int max) {
-        auto *box = new QSpinBox(this);
+        auto *box = new EntrySpinBox(this);
         box->setObjectName(name);
         box->setAccessibleName(spoken);
         box->setRange(0, max);
@@ -124,12 +125,9 @@ void ColourDialogWindow::createWidgets(const CustomColors &custom)
     m_red = spin(QStringLiteral("red"), tr("Red"), 255);
     m_green = spin(QStringLiteral("green"), tr("Green"), 255);
     m_blue = spin(QStringLiteral("blue"), tr("Blue"), 255);
-    m_html = new QLineEdit(this);
+    m_html = new HtmlField(this);
     m_html->setObjectName(QStringLiteral("html"));
     m_html->setAccessibleName(tr("HTML"));
-    m_html->setValidator(
-        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("#?[0-9A-Fa-f]{0,6}")), m_html));
-    m_html->setMaxLength(7);
     m_html->installEventFilter(this);
 
     m_screenPicker = ScreenColourPicker::create(this);

@@ -3,6 +3,7 @@
 
 #include "TEdit.h"
 
+#include "FirstLine.h"
 #include "Modality.h"
 
 #include <QApplication>
@@ -43,28 +44,6 @@ qsizetype unitsOf(QStringView text, qsizetype count)
         if (isSurrogatePairAt(text, i))
             ++i;
     return i;
-}
-
-bool isLineBreak(QChar c)
-{
-    switch (c.unicode()) {
-    case u'\n':
-    case u'\v':
-    case u'\f':
-    case u'\r':
-    case 0x0085:
-    case 0x2028:
-    case 0x2029: return true;
-    default: return false;
-    }
-}
-
-// The first line of `text` that holds anything.
-QStringView firstLine(QStringView text)
-{
-    const auto start = std::find_if_not(text.begin(), text.end(), isLineBreak);
-    const auto end = std::find_if(start, text.end(), isLineBreak);
-    return text.sliced(start - text.begin(), end - start);
 }
 
 // The first non-empty line of `pasted`, cut to what fits beside `kept`

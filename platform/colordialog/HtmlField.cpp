@@ -1,0 +1,144 @@
+// SPDX-FileCopyrightText: 2026 The Huevane developers
+// SPDX-License-Identifier: MIT
+
+#include "HtmlField.h"
+
+#include "PastedEntry.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QDropEvent>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMimeData>
+#include <QMouseEvent>
+#include <QRegularExpressionValidator>
+
+namespace colordialog {
+
+HtmlField::HtmlField(QWidget *parent) : QLineEdit(parent)
+{
+    setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("#?[0-9A-Fa-f]{0,6}")), this));
+    setMaxLength(7);
+}
+
+void HtmlField::pasteFrom(QClipboard::Mode mode)
+{
+    if (isReadOnly())
+        return;
+    const QString taken = pastedEntry(QApplication::clipboard()->text(mode));
+    if (!taken.isEmpty() || hasSelectedText())
+        insert(taken);
+}
+
+void HtmlField::keyPressEvent(QKeyEvent *event)
+{
+    if (event->matches(QKeySequence::Paste) && !isReadOnly()) {
+        // As QLineEdit: on X11, Ctrl+Shift+Insert pastes the selection.
+        const bool selection = event->key() == Qt::Key_Insert &&
+            event->modifiers() == (Qt::ControlModifier | Qt::ShiftModifier) &&
+            QApplication::clipboard()->supportsSelection();
+        pasteFrom(selection ? QClipboard::Selection : QClipboard::Clipboard);
+        event->accept();
+        return;
+    }
+    QLineEdit::keyPressEvent(event);
+}
+
+void HtmlField::mouseReleaseEvent(QMouseEvent *event)
+{
+    // On X11 a middle click pastes the selection where the press put the cursor.
+    if (event->button() == Qt::MiddleButton && QApplication::clipboard()->supportsSelection() && !isReadOnly()) {
+        deselect();
+        pasteFrom(QClipboard::Selection);
+        event->accept();
+        return;
+    }
+    QLineEdit::mouseReleaseEvent(event);
+}
+
+namespace {
+
+// QLineEdit's menu entry that pastes: Qt 6.5 and later name it "edit-paste";
+// before, it is known by its caption, Qt's own word as QLineEdit translates
+// it (a variable, so lupdate leaves it to Qt's catalogue).
+bool isPasteEntry(const QAction *action)
+{
+    static const char caption[] = "&Paste";
+    return action->objectName() == QLatin1String("edit-paste") ||
+        action->text().section(u'\t', 0, 0) == QLineEdit::tr(caption);
+}
+
+} // namespace
+
+// QLineEdit's own menu with its Paste taken by one of ours, in its place and
+// looking the same.
+void HtmlField::contextMenuEvent(QContextMenuEvent *event)
+{
+    QMenu *menu = createStandardContextMenu();
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    for (QAction *theirs : menu->actions()) {
+        if (!isPasteEntry(theirs))
+            continue;
+        auto *ours = new QAction(theirs->icon(), theirs->text(), menu);
+        ours->setObjectName(theirs->objectName());
+        ours->setEnabled(theirs->isEnabled());
+        connect(ours, &QAction::triggered, this, [this] { pasteFrom(QClipboard::Clipboard); });
+        menu->insertAction(theirs, ours);
+        menu->removeAction(theirs);
+    }
+    menu->popup(event->globalPos());
+}
+
+bool HtmlField::answerDrag(QDropEvent *event)
+{
+    const QString dragged = event->mimeData()->text();
+    if (isReadOnly() || pastedEntry(dragged).isEmpty()) {
+        event->ignore();
+        return false;
+    }
+    if (pastedEntry(dragged) == dragged) {
+        event->acceptProposedAction();
+    } else {
+        // The source deletes what it is told was moved: part taken is a copy.
+        event->setDropAction(Qt::CopyAction);
+        event->accept();
+    }
+    return true;
+}
+
+void HtmlField::dragEnterEvent(QDragEnterEvent *event)
+{
+    if (event->source() == this || !event->mimeData()->hasText())
+        QLineEdit::dragEnterEvent(event);
+    else
+        answerDrag(event);
+}
+
+void HtmlField::dragMoveEvent(QDragMoveEvent *event)
+{
+    QLineEdit::dragMoveEvent(event); // shows the cursor at the pointer
+    if (event->source() != this && event->mimeData()->hasText())
+        answerDrag(event);
+}
+
+void HtmlField::dropEvent(QDropEvent *event)
+{
+    // A drag within the field is QLineEdit's own, the validator its judge.
+    if (event->source() == this || !event->mimeData()->hasText()) {
+        QLineEdit::dropEvent(event);
+        return;
+    }
+    if (!answerDrag(event))
+        return;
+    const QString taken = pastedEntry(event->mimeData()->text());
+    setCursorPosition(cursorPositionAt(event->position().toPoint()));
+    const int start = cursorPosition();
+    insert(taken);
+    // As QLineEdit: what was dropped is left selected.
+    if (text().mid(start, taken.size()) == taken)
+        setSelection(start, static_cast<int>(taken.size()));
+}
+
+} // namespace colordialog
