@@ -27,16 +27,18 @@ fi
 
 xserver= wm=
 trap 'kill $wm $xserver 2>/dev/null || true' EXIT
-start_x_server "${X11_RUN_SCREEN:-1280x1024}"
+# Xvfb resets, resources and all, when its last client leaves: not with the
+# resources set, before the program or the window manager holds it.
+if [ -n "${X11_RUN_DPI:-}" ]; then
+  start_x_server "${X11_RUN_SCREEN:-1280x1024}" -noreset
+  printf 'Xft.dpi:\t%s\n' "$X11_RUN_DPI" | xrdb -nocpp -merge
+else
+  start_x_server "${X11_RUN_SCREEN:-1280x1024}"
+fi
 if [ -n "$nowm" ]; then
   export HUEVANE_NO_WM=1
 else
   start_window_manager
-fi
-# once a client holds the server: Xvfb resets, resources and all, when its
-# last client leaves
-if [ -n "${X11_RUN_DPI:-}" ]; then
-  printf 'Xft.dpi:\t%s\n' "$X11_RUN_DPI" | xrdb -nocpp -merge
 fi
 
 if [ -n "$atspi" ]; then
