@@ -254,6 +254,8 @@ private slots:
     void gridClickChoosesTheNearerCell();
     void pasteAndDropTakeTheFirstLineTrimmed_data();
     void pasteAndDropTakeTheFirstLineTrimmed();
+    void htmlDropReportsOnlyWhatItTakes_data();
+    void htmlDropReportsOnlyWhatItTakes();
     void basicCellUnmarkedWhenTheColourChangesElsewhere_data();
     void basicCellUnmarkedWhenTheColourChangesElsewhere();
     void crossAndArrowWholeAtTheEdges_data();
@@ -784,6 +786,56 @@ void TestColourDialog::pasteAndDropTakeTheFirstLineTrimmed()
     QTest::keyClick(target, Qt::Key_Tab);
     QCOMPARE(edit->text(), shown);
     QCOMPARE(dialog->currentColour(), colour);
+}
+
+void TestColourDialog::htmlDropReportsOnlyWhatItTakes_data()
+{
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QString>("dragged");
+    QTest::addColumn<Qt::DropAction>("action"); // what the source is told
+    QTest::addColumn<QString>("after");
+    QTest::newRow("a colour as it reads: a move") << ""
+                                                  << "#FF8000" << Qt::MoveAction << "#FF8000";
+    QTest::newRow("a colour and its line end: a copy") << ""
+                                                       << "#FF8000\n"
+                                                       << Qt::CopyAction << "#FF8000";
+    QTest::newRow("a word the field refuses: refused") << ""
+                                                       << "hello" << Qt::IgnoreAction << "";
+    QTest::newRow("onto a full field: refused") << "#000000"
+                                                << "FF8000" << Qt::IgnoreAction << "#000000";
+    QTest::newRow("more digits than fit: a copy of those that do") << "#12"
+                                                                   << "3456789" << Qt::CopyAction << "#123456";
+}
+
+// A move-drag from another program: the field tells the source what it
+// took, as the source deletes what it is told was moved.
+void TestColourDialog::htmlDropReportsOnlyWhatItTakes()
+{
+    QFETCH(QString, before);
+    QFETCH(QString, dragged);
+    QFETCH(Qt::DropAction, action);
+    QFETCH(QString, after);
+    open(QColor(0, 0, 0));
+    auto *html = child<QLineEdit>("html");
+    html->setText(before);
+    QMimeData mime;
+    mime.setText(dragged);
+    const QPoint at(html->width() - 3, html->height() / 2); // after the text
+    const Qt::DropActions offered = Qt::CopyAction | Qt::MoveAction;
+    const Qt::KeyboardModifiers proposeMove = Qt::ShiftModifier; // as a text editor's drag does
+    QDragEnterEvent enter(at, offered, &mime, Qt::LeftButton, proposeMove);
+    QApplication::sendEvent(html, &enter);
+    QDragMoveEvent move(at, offered, &mime, Qt::LeftButton, proposeMove);
+    QCOMPARE(move.proposedAction(), Qt::MoveAction);
+    QApplication::sendEvent(html, &move);
+    QCOMPARE(move.isAccepted(), action != Qt::IgnoreAction); // the pointer shows it before the release
+    if (move.isAccepted()) {
+        QDropEvent drop(at, offered, &mime, Qt::LeftButton, proposeMove);
+        QApplication::sendEvent(html, &drop);
+        QVERIFY(drop.isAccepted());
+        QCOMPARE(drop.dropAction(), action);
+    }
+    QCOMPARE(html->text(), after);
 }
 
 // ---- Basic colour marks ------------------------------------------------------------

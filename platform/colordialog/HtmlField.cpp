@@ -15,6 +15,8 @@
 #include <QMouseEvent>
 #include <QRegularExpressionValidator>
 
+#include <algorithm>
+
 namespace colordialog {
 
 HtmlField::HtmlField(QWidget *parent) : QLineEdit(parent)
@@ -91,14 +93,30 @@ void HtmlField::contextMenuEvent(QContextMenuEvent *event)
     menu->popup(event->globalPos());
 }
 
+QString HtmlField::dropTaken(const QString &dragged, QPoint at)
+{
+    // As insert() will: cut to the room the length leaves, then judged by the validator.
+    const QString taken = pastedEntry(dragged).left(std::max(0, maxLength() - int(text().size())));
+    QString result = text();
+    int cursor = cursorPositionAt(at);
+    result.insert(cursor, taken);
+    cursor += int(taken.size());
+    if (taken.isEmpty() || validator()->validate(result, cursor) == QValidator::Invalid)
+        return {};
+    return taken;
+}
+
 bool HtmlField::answerDrag(QDropEvent *event)
 {
-    const QString dragged = event->mimeData()->text();
-    if (isReadOnly() || pastedEntry(dragged).isEmpty()) {
+    if (!m_dragText)
+        m_dragText = event->mimeData()->text();
+    const QString &dragged = *m_dragText;
+    const QString taken = isReadOnly() ? QString() : dropTaken(dragged, event->position().toPoint());
+    if (taken.isEmpty()) {
         event->ignore();
         return false;
     }
-    if (pastedEntry(dragged) == dragged) {
+    if (taken == dragged) {
         event->acceptProposedAction();
     } else {
         // The source deletes what it is told was moved: part taken is a copy.
@@ -110,6 +128,7 @@ bool HtmlField::answerDrag(QDropEvent *event)
 
 void HtmlField::dragEnterEvent(QDragEnterEvent *event)
 {
+    m_dragText.reset();
     if (event->source() == this || !event->mimeData()->hasText())
         QLineEdit::dragEnterEvent(event);
     else
@@ -123,22 +142,29 @@ void HtmlField::dragMoveEvent(QDragMoveEvent *event)
         answerDrag(event);
 }
 
+void HtmlField::dragLeaveEvent(QDragLeaveEvent *event)
+{
+    m_dragText.reset();
+    QLineEdit::dragLeaveEvent(event);
+}
+
 void HtmlField::dropEvent(QDropEvent *event)
 {
     // A drag within the field is QLineEdit's own, the validator its judge.
     if (event->source() == this || !event->mimeData()->hasText()) {
+        m_dragText.reset();
         QLineEdit::dropEvent(event);
         return;
     }
-    if (!answerDrag(event))
+    const bool taking = answerDrag(event);
+    const QString taken = taking ? dropTaken(*m_dragText, event->position().toPoint()) : QString();
+    m_dragText.reset();
+    if (!taking)
         return;
-    const QString taken = pastedEntry(event->mimeData()->text());
     setCursorPosition(cursorPositionAt(event->position().toPoint()));
     const int start = cursorPosition();
     insert(taken);
-    // As QLineEdit: what was dropped is left selected.
-    if (text().mid(start, taken.size()) == taken)
-        setSelection(start, static_cast<int>(taken.size()));
+    setSelection(start, static_cast<int>(taken.size())); // as QLineEdit: what was dropped is left selected
 }
 
 } // namespace colordialog

@@ -5,6 +5,9 @@
 
 #include <QClipboard>
 #include <QLineEdit>
+#include <QString>
+
+#include <optional>
 
 namespace colordialog {
 
@@ -25,12 +28,21 @@ protected:
     void contextMenuEvent(QContextMenuEvent *event) override;
     void dragEnterEvent(QDragEnterEvent *event) override;
     void dragMoveEvent(QDragMoveEvent *event) override;
+    void dragLeaveEvent(QDragLeaveEvent *event) override;
     void dropEvent(QDropEvent *event) override;
 
 private:
     void pasteFrom(QClipboard::Mode mode);
-    // Accepts a drag from elsewhere by what the field would take of it.
+    // What of a text dropped at `at` goes in: nothing where the field would
+    // refuse it, so a drag of a word or onto a full field is refused at once.
+    QString dropTaken(const QString &dragged, QPoint at);
+    // Accepts, refuses or turns a proposed move into a copy, by what the
+    // field would take of a drag from elsewhere.
     bool answerDrag(QDropEvent *event);
+
+    // The text of a drag from elsewhere, read once when it enters: reading
+    // it again at each move would ask the other program each time.
+    std::optional<QString> m_dragText;
 };
 
 } // namespace colordialog
