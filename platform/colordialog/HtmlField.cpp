@@ -62,9 +62,9 @@ void HtmlField::mouseReleaseEvent(QMouseEvent *event)
 
 namespace {
 
-// QLineEdit's menu entry that pastes: Qt 6.5 and later name it "edit-paste";
-// before, it is known by its caption, Qt's own word as QLineEdit translates
-// it (a variable, so lupdate leaves it to Qt's catalogue).
+// QLineEdit's menu entry that pastes: newer Qt names it "edit-paste"; Qt 6.4
+// names none, and it is known by its caption, Qt's own word as QLineEdit
+// translates it (a variable, so lupdate leaves it to Qt's catalogue).
 bool isPasteEntry(const QAction *action)
 {
     static const char caption[] = "&Paste";

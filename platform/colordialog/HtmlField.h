@@ -15,8 +15,9 @@ namespace colordialog {
 // drop as pastedEntry() cuts it. Qt's own paste would hand the validator
 // the text with its line end, which it refuses whole; so each way of
 // pasting (the paste keys, the context menu's Paste, a middle click on X11)
-// and a drop from elsewhere is cut before the text goes in, as one edit
-// that undo takes back.
+// and a drop from elsewhere is cut before the text goes in, as an edit
+// that undo takes back (the validator rewriting it would forget the undo
+// history).
 class HtmlField : public QLineEdit {
     Q_OBJECT
 public:
