@@ -96,6 +96,26 @@ const char *const hint = "Меняет красный и синий местам
 // The ways text gets into a field.
 enum class Path { CtrlV, ShiftInsert, ContextMenu, MiddleClick, Drop, Typing };
 
+// Opens the field's context menu as a right click does and triggers its
+// Paste, found by its caption among the menu's entries as a user finds it.
+bool pasteFromContextMenu(QLineEdit *field)
+{
+    const QPoint at = field->rect().center();
+    QContextMenuEvent event(QContextMenuEvent::Mouse, at, field->mapToGlobal(at));
+    QApplication::sendEvent(field, &event);
+    auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+    if (!menu)
+        return false;
+    const QList<QAction *> actions = menu->actions();
+    const auto paste = std::find_if(actions.begin(), actions.end(), [](QAction *a) {
+        return a->text().section(u'\t', 0, 0) == QLineEdit::tr("&Paste");
+    });
+    if (paste != actions.end())
+        (*paste)->trigger();
+    menu->close();
+    return paste != actions.end();
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(Texts)
@@ -515,12 +535,15 @@ void TestWindow::commandsWriteMoreThanTheLimit()
 
 void TestWindow::pasteEndsAtTheFirstLineBreak_data()
 {
+    QTest::addColumn<Path>("path"); // Ctrl+V or the context menu's Paste
     QTest::addColumn<QString>("pasted");
     QTest::addColumn<QString>("kept");
     QTest::addColumn<QString>("keptInHex"); // the hex field's limit binds after the cut
 
     const auto row = [](const char *name, const char16_t *pasted, const char16_t *kept, const char16_t *inHex) {
-        QTest::newRow(name) << QString::fromUtf16(pasted) << QString::fromUtf16(kept) << QString::fromUtf16(inHex);
+        for (const auto &[path, by] : {std::pair{Path::CtrlV, "Ctrl+V"}, std::pair{Path::ContextMenu, "menu"}})
+            QTest::addRow("%s, %s", by, name)
+                << path << QString::fromUtf16(pasted) << QString::fromUtf16(kept) << QString::fromUtf16(inHex);
     };
     row("LF", u"255\n", u"255", u"255");
     row("CR LF", u"255\r\n", u"255", u"255");
@@ -538,10 +561,13 @@ void TestWindow::pasteEndsAtTheFirstLineBreak_data()
     row("no break", u"255", u"255", u"255");
     row("other control characters stay", u"1\t2\u00073\u001b4", u"1\t2\u00073\u001b4", u"1\t2\u0007");
     row("hex limit after the cut", u"1234567\n89", u"1234567", u"1234");
+    row("blanks around kept", u" 12 \r\n", u" 12 ", u" 12 ");
+    row("tabs kept, second line left", u"\t255\t\n2", u"\t255\t", u"\t255");
 }
 
 void TestWindow::pasteEndsAtTheFirstLineBreak()
 {
+    QFETCH(Path, path);
     QFETCH(QString, pasted);
     QFETCH(QString, kept);
     QFETCH(QString, keptInHex);
@@ -552,7 +578,10 @@ void TestWindow::pasteEndsAtTheFirstLineBreak()
         field->setText("AB");
         field->setFocus();
         field->setCursorPosition(1);
-        QTest::keySequence(field, QKeySequence::Paste);
+        if (path == Path::ContextMenu)
+            QVERIFY(pasteFromContextMenu(field));
+        else
+            QTest::keySequence(field, QKeySequence::Paste);
         QCOMPARE(field->text(), "A" + expected + "B");
         QCOMPARE(field->cursorPosition(), 1 + expected.size());
     }
@@ -593,22 +622,10 @@ void TestWindow::everyPastePathEndsAtTheLineBreak()
         clipboard->setText(input);
         QTest::keyClick(field, Qt::Key_Insert, Qt::ShiftModifier);
         break;
-    case Path::ContextMenu: {
+    case Path::ContextMenu:
         clipboard->setText(input);
-        const QPoint at = field->rect().center();
-        QContextMenuEvent event(QContextMenuEvent::Mouse, at, field->mapToGlobal(at));
-        QApplication::sendEvent(field, &event);
-        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
-        QVERIFY(menu);
-        const QList<QAction *> actions = menu->actions();
-        const auto paste = std::find_if(actions.begin(), actions.end(), [](QAction *a) {
-            return a->text().section(u'\t', 0, 0) == QLineEdit::tr("&Paste");
-        });
-        QVERIFY(paste != actions.end());
-        (*paste)->trigger();
-        menu->close();
+        QVERIFY(pasteFromContextMenu(field));
         break;
-    }
     case Path::MiddleClick:
         if (!clipboard->supportsSelection())
             QSKIP("no selection clipboard on this platform; the run on X11 has one");

@@ -209,17 +209,25 @@ void TEdit::mouseReleaseEvent(QMouseEvent *event)
 
 void TEdit::contextMenuEvent(QContextMenuEvent *event)
 {
-    // QLineEdit's own menu, its Paste routed through the cut. The entry is
-    // known by what it does, not by its caption, which Qt's catalogue
-    // translates: the one whose trigger Qt connected to paste(), a
-    // connection that only it can break.
+    // QLineEdit's own menu, its Paste entry replaced by one of ours that goes
+    // through the cut: how Qt connects its own entry differs from release to
+    // release, so it is not touched, only taken out. The entry is known by
+    // its name where Qt gives one (6.8 does), else by Qt's own caption.
     QMenu *menu = createStandardContextMenu();
     menu->setAttribute(Qt::WA_DeleteOnClose);
     m_menu = menu; // its actions run after it has closed, before it is deleted
-    for (QAction *action : menu->actions()) {
-        if (!disconnect(action, SIGNAL(triggered()), this, SLOT(paste())))
-            continue;
-        connect(action, &QAction::triggered, this, [this] { pasteFrom(QClipboard::Clipboard); });
+    const QList<QAction *> actions = menu->actions();
+    const auto qts = std::find_if(actions.begin(), actions.end(), [](const QAction *a) {
+        return a->objectName() == QLatin1String("edit-paste") ||
+            (a->objectName().isEmpty() && a->text().section(u'\t', 0, 0) == QLineEdit::tr("&Paste"));
+    });
+    if (qts != actions.end()) {
+        auto *paste = new QAction((*qts)->icon(), (*qts)->text(), menu);
+        paste->setObjectName(QStringLiteral("edit-paste"));
+        paste->setEnabled((*qts)->isEnabled());
+        connect(paste, &QAction::triggered, this, [this] { pasteFrom(QClipboard::Clipboard); });
+        menu->insertAction(*qts, paste);
+        delete *qts;
     }
     menu->popup(event->globalPos());
 }
