@@ -26,37 +26,19 @@ using colordialog::ColourDialogWindow;
 
 namespace {
 
-// The announcements the window makes, as a screen reader is told of them: a
-// notification in a status bar shown, by its name; marked where the window
-// was not active then. (Qt sends its accessible events only to a real bus;
-// the Orca test hears them.)
+// The announcements the window makes, as they go out to a screen reader;
+// marked where the window was not active then. (How they go out differs by
+// Qt release and needs a real bus: atspi_spoken hears them.)
 class Listening : public QObject {
 public:
-    explicit Listening(TForm1 *form) : m_form(form)
+    explicit Listening(TForm1 *form)
     {
-        auto *announcer = form->findChild<Announcer *>();
-        m_message = announcer ? announcer->findChild<QWidget *>() : nullptr;
-        if (m_message)
-            m_message->installEventFilter(this);
+        if (auto *announcer = form->findChild<Announcer *>())
+            connect(announcer, &Announcer::said, this, [this, form](const QString &text) {
+                announced << text + (form->isActiveWindow() ? "" : " (inactive)");
+            });
     }
     QStringList announced;
-
-protected:
-    bool eventFilter(QObject *, QEvent *event) override
-    {
-        if (event->type() != QEvent::Show)
-            return false;
-        QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(m_message);
-        if (iface->role() == QAccessible::Notification && iface->parent()->role() == QAccessible::StatusBar)
-            announced << iface->text(QAccessible::Name) + (m_form->isActiveWindow() ? "" : " (inactive)");
-        else
-            announced << QStringLiteral("(shown, but not a notification in a status bar)");
-        return false;
-    }
-
-private:
-    TForm1 *m_form;
-    QWidget *m_message;
 };
 
 } // namespace

@@ -1378,19 +1378,8 @@ void TestColourDialog::aSettledColourIsAnnouncedOnce()
     QStringList announced;
     auto *announcer = dialog->findChild<Announcer *>();
     QVERIFY(announcer);
-    struct Shown : QObject {
-        QStringList *to;
-        Announcer *from;
-        bool eventFilter(QObject *, QEvent *e) override
-        {
-            if (e->type() == QEvent::Show)
-                *to << from->text();
-            return false;
-        }
-    } shown;
-    shown.to = &announced;
-    shown.from = announcer;
-    announcer->findChild<QWidget *>()->installEventFilter(&shown);
+    const QObject listening; // the connection ends with the test
+    connect(announcer, &Announcer::said, &listening, [&announced](const QString &text) { announced << text; });
 
     field()->setFocus();
     for (int i = 0; i < 5; ++i)

@@ -9,12 +9,11 @@
 
 namespace {
 
-// The notification: its name is the text.
+// Qt 6.4's notification: its name is the announcer's text.
 class Message : public QWidget {
     Q_OBJECT
 public:
     using QWidget::QWidget;
-    QString text;
 };
 
 class MessageAccessible : public QAccessibleWidget {
@@ -22,7 +21,7 @@ public:
     explicit MessageAccessible(Message *message) : QAccessibleWidget(message, QAccessible::Notification) {}
     QString text(QAccessible::Text t) const override
     {
-        return t == QAccessible::Name ? static_cast<Message *>(widget())->text : QString();
+        return t == QAccessible::Name ? static_cast<Announcer *>(widget()->parentWidget())->text() : QString();
     }
 };
 
@@ -46,17 +45,17 @@ Announcer::Announcer(const QString &name, QWidget *parent) : QWidget(parent)
     setAccessibleName(name);
     setGeometry(0, 0, 0, 0);
     setFocusPolicy(Qt::NoFocus);
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
     m_message = new Message(this);
     m_message->setGeometry(0, 0, 0, 0);
     m_message->hide();
+#endif
     window()->installEventFilter(this);
 }
 
-QString Announcer::text() const { return static_cast<Message *>(m_message)->text; }
-
 void Announcer::announce(const QString &text)
 {
-    static_cast<Message *>(m_message)->text = text;
+    m_text = text;
     m_pending = !window()->isActiveWindow();
     if (!m_pending)
         present();
@@ -64,7 +63,7 @@ void Announcer::announce(const QString &text)
 
 void Announcer::announceNow(const QString &text)
 {
-    static_cast<Message *>(m_message)->text = text;
+    m_text = text;
     m_pending = false;
     present();
 }
@@ -81,9 +80,17 @@ bool Announcer::eventFilter(QObject *watched, QEvent *event)
 
 void Announcer::present()
 {
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    QAccessibleAnnouncementEvent announcement(this, m_text);
+    QAccessible::updateAccessibility(&announcement);
+#else
+    QAccessibleEvent renamed(m_message, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&renamed);
     // Hidden and shown again, so the same text twice is said twice.
     m_message->hide();
     m_message->show();
+#endif
+    emit said(m_text);
 }
 
 #include "Announcer.moc"

@@ -3,13 +3,19 @@
 
 #pragma once
 
+#include <QString>
 #include <QWidget>
 
-// Has a screen reader say a short text once, without moving the focus.
-// Qt 6.4 has no announcement event. What Orca speaks of its own accord is a
-// notification that is shown, and in a status bar it leaves out the word
-// "notification". So this is a status bar of no size holding one
-// notification, shown anew with every text: nothing shows on screen.
+// Has a screen reader say a short text once, without moving the focus. It
+// is a status bar of no size, so nothing shows on screen.
+//
+// From Qt 6.8 on, the text goes out in an announcement event, which a screen
+// reader speaks as it comes. Qt 6.4 has no announcement event: what Orca
+// speaks of its own accord there is a notification that is shown, and in a
+// status bar it leaves out the word "notification". So the status bar holds
+// one notification, renamed to the text and shown anew with every text; the
+// new name is told before it is shown, since a screen reader keeps the name
+// it read first.
 class Announcer : public QWidget {
     Q_OBJECT
 public:
@@ -22,13 +28,18 @@ public:
     // whose own notifications Orca would preface with the dialog's title and
     // the status bar's name every time.
     void announceNow(const QString &text);
-    QString text() const; // the last text given
+    QString text() const { return m_text; } // the last text given
+
+signals:
+    // The text went out to assistive tools, as it does whether any listens.
+    void said(const QString &text);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void present();
-    QWidget *m_message;
+    QString m_text;
+    QWidget *m_message = nullptr; // Qt 6.4's notification
     bool m_pending = false;
 };
