@@ -56,6 +56,14 @@ QString fit(QStringView pasted, qsizetype kept, int limit)
     return line.left(unitsOf(line, std::max<qsizetype>(0, limit - kept))).toString();
 }
 
+// A caption of QLineEdit's own menu as Qt's catalogue has it, for the
+// session's language.
+QString qtCaption(const char *source)
+{
+    const QMetaObject &qt = QLineEdit::staticMetaObject;
+    return QCoreApplication::translate(qt.className(), source);
+}
+
 QString droppedText(const QMimeData *mime) { return mime->hasText() ? mime->text() : QString(); }
 
 } // namespace
@@ -219,7 +227,7 @@ void TEdit::contextMenuEvent(QContextMenuEvent *event)
     const QList<QAction *> actions = menu->actions();
     const auto qts = std::find_if(actions.begin(), actions.end(), [](const QAction *a) {
         return a->objectName() == QLatin1String("edit-paste") ||
-            (a->objectName().isEmpty() && a->text().section(u'\t', 0, 0) == QLineEdit::tr("&Paste"));
+            (a->objectName().isEmpty() && a->text().section(u'\t', 0, 0) == qtCaption("&Paste"));
     });
     if (qts != actions.end()) {
         auto *paste = new QAction((*qts)->icon(), (*qts)->text(), menu);
