@@ -47,6 +47,32 @@ constexpr std::array<unsigned, 48> basicColours = {
 };
 // clang-format on
 
+// What a screen reader reads of a caption: its text without the & marks of
+// its Alt key letter ("&&" stands for one &).
+QString withoutMnemonic(const QString &text)
+{
+    QString out;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] == u'&' && ++i == text.size())
+            break;
+        out += text[i];
+    }
+    return out;
+}
+
+// A caption for `control`, its Alt key letter marked with &, read as `spoken`
+// or else as its text without the mark. Qt reads a label without the mark
+// only once it has its buddy, and sends the name with the text; a screen
+// reader keeps the name it was sent. So the name is set before the text.
+QLabel *caption(const QString &text, QWidget *control, const QString &spoken = {})
+{
+    auto *label = new QLabel(control->parentWidget());
+    label->setAccessibleName(spoken.isEmpty() ? withoutMnemonic(text) : spoken);
+    label->setBuddy(control);
+    label->setText(text);
+    return label;
+}
+
 } // namespace
 
 // No minimise or maximise button: a minimised modal dialog would hide the
@@ -98,10 +124,8 @@ void ColourDialogWindow::createWidgets(const CustomColors &custom)
     // Mnemonics: each letter once in the whole dialog, OK and Cancel included.
     //: The & marks the Alt key letter: each letter once in the whole dialog,
     //: OK and Cancel included
-    m_basicLabel = new QLabel(tr("&Basic colours"), this);
-    m_basicLabel->setBuddy(m_basic);
-    m_customLabel = new QLabel(tr("Custo&m colours"), this);
-    m_customLabel->setBuddy(m_custom);
+    m_basicLabel = caption(tr("&Basic colours"), m_basic);
+    m_customLabel = caption(tr("Custo&m colours"), m_custom);
     m_addCustom = new QPushButton(tr("&Add to Custom Colours"), this);
     m_addCustom->setObjectName(QStringLiteral("addCustom"));
 
@@ -151,27 +175,29 @@ void ColourDialogWindow::createWidgets(const CustomColors &custom)
 void ColourDialogWindow::layOutWidgets()
 {
     auto *hsv = new QFormLayout;
-    hsv->addRow(tr("&Hue:"), m_hue);
-    //: Short for saturation, as in Qt's colour dialog
-    hsv->addRow(tr("&Sat:"), m_sat);
-    //: Short for value, the colour's brightness, as in Qt's colour dialog
-    hsv->addRow(tr("&Val:"), m_val);
+    hsv->addRow(caption(tr("&Hue:"), m_hue), m_hue);
     // A screen reader says a control's label and then its name unless the
     // label holds it: the short captions speak as the words they stand for.
-    //: what a screen reader says for the caption "Sat:"
-    hsv->labelForField(m_sat)->setAccessibleName(tr("Saturation:"));
-    //: what a screen reader says for the caption "Val:"
-    hsv->labelForField(m_val)->setAccessibleName(tr("Value:"));
+    //: Short for saturation, as in Qt's colour dialog
+    hsv->addRow(caption(tr("&Sat:"), m_sat,
+                        //: what a screen reader says for the caption "Sat:"
+                        tr("Saturation:")),
+                m_sat);
+    //: Short for value, the colour's brightness, as in Qt's colour dialog
+    hsv->addRow(caption(tr("&Val:"), m_val,
+                        //: what a screen reader says for the caption "Val:"
+                        tr("Value:")),
+                m_val);
     auto *rgb = new QFormLayout;
-    rgb->addRow(tr("&Red:"), m_red);
-    rgb->addRow(tr("&Green:"), m_green);
-    rgb->addRow(tr("Bl&ue:"), m_blue);
+    rgb->addRow(caption(tr("&Red:"), m_red), m_red);
+    rgb->addRow(caption(tr("&Green:"), m_green), m_green);
+    rgb->addRow(caption(tr("Bl&ue:"), m_blue), m_blue);
     auto *entries = new QGridLayout;
     entries->addWidget(m_preview, 0, 0, 2, 1);
     entries->addLayout(hsv, 0, 1);
     entries->addLayout(rgb, 0, 2);
     auto *htmlRow = new QFormLayout;
-    htmlRow->addRow(tr("H&TML:"), m_html);
+    htmlRow->addRow(caption(tr("H&TML:"), m_html), m_html);
     entries->addLayout(htmlRow, 1, 1, 1, 2);
 
     auto *left = new QVBoxLayout;
