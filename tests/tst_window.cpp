@@ -94,7 +94,7 @@ QString spokenName(const QString &control)
 const char *const hint = "Меняет красный и синий местами в хексе (Все конвертации по прежнему в обычном формате)";
 
 // The ways text gets into a field.
-enum class Path { CtrlV, ShiftInsert, ContextMenu, MiddleClick, Drop, Typing };
+enum class Path { CtrlV, ShiftInsert, ContextMenu, MiddleClick, LeftClick, Drop, Typing };
 
 // Opens the field's context menu as a right click does and triggers its
 // Paste, found by its caption among the menu's entries as a user finds it.
@@ -170,6 +170,10 @@ private slots:
     void moveDragFromAnotherProgram();
     void undoAfterARefusedOrCutEdit_data();
     void undoAfterARefusedOrCutEdit();
+    void mouseDragSelectionKeptOnRelease_data();
+    void mouseDragSelectionKeptOnRelease();
+    void noDropCaretLeftDrawn_data();
+    void noDropCaretLeftDrawn();
     void aSilentWindowManagerCostsLittle();
     void leftToRightWhateverTheLanguage();
     void wholeOnOneScreen_data();
@@ -598,6 +602,7 @@ void TestWindow::everyPastePathEndsAtTheLineBreak_data()
     QTest::newRow("Shift+Insert") << Path::ShiftInsert << line << "255";
     QTest::newRow("context menu") << Path::ContextMenu << line << "255";
     QTest::newRow("middle click, X11 selection") << Path::MiddleClick << line << "255";
+    QTest::newRow("left click: no paste of the X11 selection") << Path::LeftClick << line << "";
     QTest::newRow("drop") << Path::Drop << line << "255";
     // typing is no paste: a typed separator stays as before
     QTest::newRow("typing a line separator")
@@ -627,10 +632,11 @@ void TestWindow::everyPastePathEndsAtTheLineBreak()
         QVERIFY(pasteFromContextMenu(field));
         break;
     case Path::MiddleClick:
+    case Path::LeftClick:
         if (!clipboard->supportsSelection())
             QSKIP("no selection clipboard on this platform; the run on X11 has one");
         clipboard->setText(input, QClipboard::Selection);
-        QTest::mouseClick(field, Qt::MiddleButton);
+        QTest::mouseClick(field, path == Path::MiddleClick ? Qt::MiddleButton : Qt::LeftButton);
         break;
     case Path::Drop: {
         QMimeData mime;
@@ -717,6 +723,7 @@ void TestWindow::dropReportsOnlyWhatItTook()
     QDropEvent drop(QPointF(at), offered, &mime, Qt::LeftButton, proposeMove);
     QApplication::sendEvent(target, &drop);
     QCOMPARE(target->text(), after);
+    QCOMPARE(target->selectedText(), after.mid(before.size())); // what came in, left selected
     QCOMPARE(drop.isAccepted(), taken);
     if (taken)
         QCOMPARE(drop.dropAction(), action);
@@ -818,25 +825,45 @@ void TestWindow::undoAfterARefusedOrCutEdit_data()
     QTest::addColumn<QString>("pasted"); // null: a seventh character typed instead
     QTest::addColumn<QString>("after");
     QTest::addColumn<QString>("undone");
+    QTest::addColumn<int>("from"); // the selection the paste replaces, from `from` to the caret
+    QTest::addColumn<int>("caret");
+    QTest::addColumn<int>("undoneCaret"); // after Ctrl+Z, the replaced text selected again
 
+    // no selection: the caret goes back to where the paste went in
     QTest::newRow("integer, paste cut at its line break") << "Edit5"
                                                           << "12"
                                                           << "34\n56"
                                                           << "1234"
-                                                          << "12";
+                                                          << "12" << 2 << 2 << 2;
     QTest::newRow("integer, whole paste") << "Edit5"
                                           << "12"
                                           << "34"
                                           << "1234"
-                                          << "12";
+                                          << "12" << 2 << 2 << 2;
     QTest::newRow("hex, paste cut to the limit") << "Edit1"
                                                  << "1234"
                                                  << "5678"
                                                  << "123456"
-                                                 << "1234";
+                                                 << "1234" << 4 << 4 << 4;
     QTest::newRow("hex, seventh character refused") << "Edit1"
                                                     << "123456" << QString() << "123456"
-                                                    << "";
+                                                    << "" << 6 << 6 << 0;
+    // over a selection: the caret goes back to its end of the selection
+    QTest::newRow("integer, paste over a selection") << "Edit5"
+                                                     << "123456"
+                                                     << "ab"
+                                                     << "12ab56"
+                                                     << "123456" << 2 << 4 << 4;
+    QTest::newRow("integer, paste over a selection made leftwards") << "Edit5"
+                                                                    << "123456"
+                                                                    << "ab"
+                                                                    << "12ab56"
+                                                                    << "123456" << 4 << 2 << 2;
+    QTest::newRow("hex, paste over a selection cut to the room") << "Edit1"
+                                                                 << "123456"
+                                                                 << "abcd\n"
+                                                                 << "12ab56"
+                                                                 << "123456" << 2 << 4 << 4;
 }
 
 // Ctrl+Z undoes the last edit that went in, as in a QLineEdit with maxLength.
@@ -847,10 +874,15 @@ void TestWindow::undoAfterARefusedOrCutEdit()
     QFETCH(QString, pasted);
     QFETCH(QString, after);
     QFETCH(QString, undone);
+    QFETCH(int, from);
+    QFETCH(int, caret);
+    QFETCH(int, undoneCaret);
     TEdit *target = edit(field.toLatin1().constData());
     target->setText("");
     target->setFocus();
     QTest::keyClicks(target, typed);
+    target->setSelection(from, caret - from);
+    QCOMPARE(target->cursorPosition(), caret);
     if (pasted.isNull()) {
         QTest::keyClick(target, Qt::Key_7);
     } else {
@@ -860,8 +892,117 @@ void TestWindow::undoAfterARefusedOrCutEdit()
     QCOMPARE(target->text(), after);
     QTest::keySequence(target, QKeySequence::Undo);
     QCOMPARE(target->text(), undone);
+    QCOMPARE(target->cursorPosition(), undoneCaret);
+    QCOMPARE(target->selectedText(), undone.mid(std::min(from, caret), std::abs(caret - from)));
     QTest::keySequence(target, QKeySequence::Redo);
     QCOMPARE(target->text(), pasted.isNull() ? typed : after);
+}
+
+namespace {
+// Where a press puts the caret before character `index`.
+QPoint pointBefore(QLineEdit *field, int index)
+{
+    for (int x = 0; x < field->width(); ++x)
+        if (field->cursorPositionAt({x, field->height() / 2}) == index)
+            return {x, field->height() / 2};
+    return {};
+}
+} // namespace
+
+void TestWindow::mouseDragSelectionKeptOnRelease_data()
+{
+    QTest::addColumn<int>("from");
+    QTest::addColumn<int>("to");
+    QTest::addColumn<QString>("selected");
+    QTest::newRow("rightwards") << 1 << 4 << "234";
+    QTest::newRow("leftwards") << 5 << 2 << "345";
+}
+
+void TestWindow::mouseDragSelectionKeptOnRelease()
+{
+    QFETCH(int, from);
+    QFETCH(int, to);
+    QFETCH(QString, selected);
+    TEdit *field = edit("Edit5");
+    field->setText("123456");
+    const QPoint start = pointBefore(field, from), end = pointBefore(field, to);
+    QTest::mousePress(field, Qt::LeftButton, {}, start);
+    QTest::mouseMove(field, end);
+    QCOMPARE(field->selectedText(), selected); // as the button goes up
+    QTest::mouseRelease(field, Qt::LeftButton, {}, end);
+    QCOMPARE(field->selectedText(), selected);
+    QCOMPARE(field->cursorPosition(), to);
+}
+
+void TestWindow::noDropCaretLeftDrawn_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QString>("dragged");
+    QTest::addColumn<bool>("dropped"); // or the drag goes on elsewhere
+    QTest::newRow("passes over") << "Edit5"
+                                 << "12"
+                                 << "34" << false;
+    QTest::newRow("passes over a full field that refuses it") << "Edit1"
+                                                              << "000000"
+                                                              << "1234567" << false;
+    QTest::newRow("dropped") << "Edit5"
+                             << "12"
+                             << "34" << true;
+    QTest::newRow("dropped, part of it taken") << "Edit1"
+                                               << "12"
+                                               << "3456789" << true;
+    QTest::newRow("dropped, two lines") << "Edit5"
+                                        << ""
+                                        << "255\n999" << true;
+}
+
+// A drag from another program over a field that does not have the focus:
+// the caret shown at the pointer meanwhile goes with the drag.
+void TestWindow::noDropCaretLeftDrawn()
+{
+    QFETCH(QString, field);
+    QFETCH(QString, before);
+    QFETCH(QString, dragged);
+    QFETCH(bool, dropped);
+    TEdit *target = edit(field.toLatin1().constData());
+    target->setText(before);
+    target->setFocus(); // typed in before, as a field is
+    child("Button1")->setFocus();
+    QVERIFY(!target->hasFocus());
+    QMimeData mime;
+    mime.setText(dragged);
+    const QPoint at(target->width() - 3, target->height() / 2); // after the text
+    QDragEnterEvent enter(at - QPoint(6, 0), Qt::CopyAction, &mime, Qt::LeftButton, {});
+    QApplication::sendEvent(target, &enter);
+    QDragMoveEvent move(at, Qt::CopyAction, &mime, Qt::LeftButton, {});
+    QApplication::sendEvent(target, &move);
+    if (dropped) {
+        QDropEvent drop(QPointF(at), Qt::CopyAction, &mime, Qt::LeftButton, {});
+        QApplication::sendEvent(target, &drop);
+    } else {
+        QDragLeaveEvent leave;
+        QApplication::sendEvent(target, &leave);
+    }
+    // Drawn as a field with the same text and selection that no drag came by.
+    TEdit twin(form.get());
+    twin.setGeometry(target->geometry());
+    twin.setFont(target->font());
+    twin.setPalette(target->palette());
+    twin.setAlignment(target->alignment());
+    twin.setText(target->text());
+    twin.setSelection(target->selectionStart(), static_cast<int>(target->selectedText().size()));
+    twin.show();
+    const QImage got = target->grab().toImage(), want = twin.grab().toImage();
+    QCOMPARE(got.size(), want.size());
+    QList<int> columns; // drawn otherwise: a caret is a column
+    for (int x = 0; x < got.width(); ++x)
+        for (int y = 0; y < got.height(); ++y)
+            if (got.pixel(x, y) != want.pixel(x, y)) {
+                columns << x;
+                break;
+            }
+    QCOMPARE(columns, QList<int>());
 }
 
 // A window manager that says it tells a window's frame before mapping, and

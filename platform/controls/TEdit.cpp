@@ -299,4 +299,8 @@ void TEdit::dropEvent(QDropEvent *event)
     insertAsOneEdit(taken);
     // As QLineEdit: what was dropped is left selected.
     setSelection(start, static_cast<int>(taken.size()));
+    // The drag is over here: QLineEdit takes away the caret it showed at the
+    // pointer, as when a drag leaves; last, after the edit's cursor moves.
+    QDragLeaveEvent over;
+    QLineEdit::dragLeaveEvent(&over);
 }
