@@ -188,41 +188,29 @@ void TestAccessible::textEditsFollowTheTypingRules_data()
     QTest::addColumn<QString>("how"); // "set", or "insert <offset>"
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("after");
-    QTest::newRow("set: first line only") << "Edit5"
-                                          << "0"
-                                          << "set"
-                                          << "255\n999"
-                                          << "255";
-    QTest::newRow("set: leading line break skipped") << "Edit5"
-                                                     << "0"
-                                                     << "set"
-                                                     << "\r\n255"
-                                                     << "255";
-    QTest::newRow("set: hex cut to six") << "Edit1"
-                                         << "000000"
-                                         << "set"
-                                         << "1234567"
-                                         << "123456";
-    QTest::newRow("insert into a full hex field: refused") << "Edit1"
-                                                           << "000000"
-                                                           << "insert 3"
-                                                           << "FFFF"
-                                                           << "000000";
-    QTest::newRow("insert: as much as fits") << "Edit1"
-                                             << "000"
-                                             << "insert 3"
-                                             << "FFFF"
-                                             << "000FFF";
-    QTest::newRow("insert: first line only") << "Edit5"
-                                             << "12"
-                                             << "insert 1"
-                                             << "3\n4"
-                                             << "132";
-    QTest::newRow("insert, no limit") << "Edit5"
-                                      << "12"
-                                      << "insert 2"
-                                      << "345678"
-                                      << "12345678";
+    QTest::addColumn<int>("caret"); // after what went in
+
+    const auto row = [](const char *name, const char *field, const char16_t *before, const char *how,
+                        const char16_t *text, const char16_t *after, int caret) {
+        QTest::newRow(name) << field << QString::fromUtf16(before) << how << QString::fromUtf16(text)
+                            << QString::fromUtf16(after) << caret;
+    };
+    row("set: first line only", "Edit5", u"0", "set", u"255\n999", u"255", 3);
+    row("set: leading line break skipped", "Edit5", u"0", "set", u"\r\n255", u"255", 3);
+    row("set: hex cut to six", "Edit1", u"000000", "set", u"1234567", u"123456", 6);
+    // What the tool changed, between the text it kept on either side.
+    row("set: the change's first line", "Edit5", u"AB", "set", u"A\n1B", u"A1B", 2);
+    row("set: the caret after the change", "Edit5", u"AB", "set", u"A12B", u"A12B", 3);
+    // U+1F600 for U+1F200: the low halves of their pairs are the same
+    row("set: a change that ends in a pair", "Edit5", u"A\U0001F600", "set", u"A\U0001F200", u"A\U0001F200", 3);
+    row("set: a change that ends in a pair, in a full field", "Edit1", u"12345\U0001F600", "set", u"12345\U0001F200",
+        u"12345\U0001F200", 7);
+    row("set: a change that begins in a pair", "Edit5", u"\U0001F600B", "set", u"\U0001F601B", u"\U0001F601B", 2);
+    row("insert into a full hex field: refused, the caret stays", "Edit1", u"000000", "insert 3", u"FFFF", u"000000",
+        6);
+    row("insert: as much as fits", "Edit1", u"000", "insert 3", u"FFFF", u"000FFF", 6);
+    row("insert: first line only", "Edit5", u"12", "insert 1", u"3\n4", u"132", 2);
+    row("insert, no limit", "Edit5", u"12", "insert 2", u"345678", u"12345678", 8);
 }
 
 void TestAccessible::textEditsFollowTheTypingRules()
@@ -232,6 +220,7 @@ void TestAccessible::textEditsFollowTheTypingRules()
     QFETCH(QString, how);
     QFETCH(QString, text);
     QFETCH(QString, after);
+    QFETCH(int, caret);
     auto *edit = child<TEdit>(field.toLatin1().constData());
     edit->setText(before);
     QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(edit);
@@ -240,6 +229,7 @@ void TestAccessible::textEditsFollowTheTypingRules()
     else
         iface->editableTextInterface()->insertText(how.section(u' ', 1).toInt(), text);
     QCOMPARE(edit->text(), after);
+    QCOMPARE(edit->cursorPosition(), caret);
 }
 
 void TestAccessible::eachCommandSaysItsResultOnce_data()

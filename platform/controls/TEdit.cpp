@@ -113,8 +113,12 @@ private:
         qsizetype suffix = 0;
         while (suffix < common - prefix && old[old.size() - 1 - suffix] == input[input.size() - 1 - suffix])
             ++suffix;
+        // Neither side keeps half a pair: a change that begins or ends in one
+        // replaces it whole.
         if (prefix > 0 && prefix < old.size() && old[prefix - 1].isHighSurrogate())
             --prefix;
+        if (suffix > 0 && old[old.size() - suffix].isLowSurrogate())
+            --suffix;
         const QStringView inserted = QStringView(input).sliced(prefix, input.size() - prefix - suffix);
         const QStringView before = QStringView(old).first(prefix), after = QStringView(old).last(suffix);
         const QString taken = fit(inserted, characters(before) + characters(after), m_edit->m_maxLength);
