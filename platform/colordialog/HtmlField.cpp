@@ -3,9 +3,9 @@
 
 #include "HtmlField.h"
 
+#include "MenuPaste.h"
 #include "PastedEntry.h"
 
-#include <QAction>
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QDropEvent>
@@ -60,36 +60,12 @@ void HtmlField::mouseReleaseEvent(QMouseEvent *event)
     QLineEdit::mouseReleaseEvent(event);
 }
 
-namespace {
-
-// QLineEdit's menu entry that pastes: newer Qt names it "edit-paste"; Qt 6.4
-// names none, and it is known by its caption, Qt's own word as QLineEdit
-// translates it (a variable, so lupdate leaves it to Qt's catalogue).
-bool isPasteEntry(const QAction *action)
-{
-    static const char caption[] = "&Paste";
-    return action->objectName() == QLatin1String("edit-paste") ||
-        action->text().section(u'\t', 0, 0) == QLineEdit::tr(caption);
-}
-
-} // namespace
-
-// QLineEdit's own menu with its Paste taken by one of ours, in its place and
-// looking the same.
+// QLineEdit's own menu with its Paste taken by one of ours.
 void HtmlField::contextMenuEvent(QContextMenuEvent *event)
 {
     QMenu *menu = createStandardContextMenu();
     menu->setAttribute(Qt::WA_DeleteOnClose);
-    for (QAction *theirs : menu->actions()) {
-        if (!isPasteEntry(theirs))
-            continue;
-        auto *ours = new QAction(theirs->icon(), theirs->text(), menu);
-        ours->setObjectName(theirs->objectName());
-        ours->setEnabled(theirs->isEnabled());
-        connect(ours, &QAction::triggered, this, [this] { pasteFrom(QClipboard::Clipboard); });
-        menu->insertAction(theirs, ours);
-        menu->removeAction(theirs);
-    }
+    replacePaste(menu, this, [this] { pasteFrom(QClipboard::Clipboard); });
     menu->popup(event->globalPos());
 }
 

@@ -4,6 +4,7 @@
 #include "TEdit.h"
 
 #include "FirstLine.h"
+#include "MenuPaste.h"
 #include "Modality.h"
 
 #include <QApplication>
@@ -54,14 +55,6 @@ QString fit(QStringView pasted, qsizetype kept, int limit)
     if (limit <= 0)
         return line.toString();
     return line.left(unitsOf(line, std::max<qsizetype>(0, limit - kept))).toString();
-}
-
-// A caption of QLineEdit's own menu as Qt's catalogue has it, for the
-// session's language.
-QString qtCaption(const char *source)
-{
-    const QMetaObject &qt = QLineEdit::staticMetaObject;
-    return QCoreApplication::translate(qt.className(), source);
 }
 
 QString droppedText(const QMimeData *mime) { return mime->hasText() ? mime->text() : QString(); }
@@ -221,26 +214,11 @@ void TEdit::mouseReleaseEvent(QMouseEvent *event)
 
 void TEdit::contextMenuEvent(QContextMenuEvent *event)
 {
-    // QLineEdit's own menu, its Paste entry replaced by one of ours that goes
-    // through the cut: how Qt connects its own entry differs from release to
-    // release, so it is not touched, only taken out. The entry is known by
-    // its name where Qt gives one (6.8 does), else by Qt's own caption.
+    // QLineEdit's own menu, its Paste routed through the cut.
     QMenu *menu = createStandardContextMenu();
     menu->setAttribute(Qt::WA_DeleteOnClose);
     m_menu = menu; // its actions run after it has closed, before it is deleted
-    const QList<QAction *> actions = menu->actions();
-    const auto qts = std::find_if(actions.begin(), actions.end(), [](const QAction *a) {
-        return a->objectName() == QLatin1String("edit-paste") ||
-            (a->objectName().isEmpty() && a->text().section(u'\t', 0, 0) == qtCaption("&Paste"));
-    });
-    if (qts != actions.end()) {
-        auto *paste = new QAction((*qts)->icon(), (*qts)->text(), menu);
-        paste->setObjectName(QStringLiteral("edit-paste"));
-        paste->setEnabled((*qts)->isEnabled());
-        connect(paste, &QAction::triggered, this, [this] { pasteFrom(QClipboard::Clipboard); });
-        menu->insertAction(*qts, paste);
-        delete *qts;
-    }
+    replacePaste(menu, this, [this] { pasteFrom(QClipboard::Clipboard); });
     menu->popup(event->globalPos());
 }
 
