@@ -3,8 +3,8 @@
 # SPDX-License-Identifier: MIT
 """What a screen reader is handed to speak, as it comes over the AT-SPI bus:
 each command's result in turn (a screen reader that keeps an object's name
-would say the first one again and again), and the colour dialog's captions
-without their mnemonic marks. Both depend on what Qt's bridge sends with its
+would say the first one again and again), the colour dialog's captions
+without their mnemonic marks, and each new colour of the dialog in turn. Both depend on what Qt's bridge sends with its
 events, which differs between Qt releases. Run by x11_run.sh --atspi:
     atspi_spoken.py PROGRAM"""
 
@@ -130,12 +130,9 @@ def dialogs(app):
     return [w for w in app if w and w.getRole() == pyatspi.ROLE_DIALOG and w.getState().contains(pyatspi.STATE_SHOWING)]
 
 
-def captions_without_marks(reader, app, window):
+def captions_without_marks(reader, dialog):
     """Every caption of the colour dialog and the control it labels, by the
     names a screen reader holds: no & of the Alt key letters."""
-    press(find(window, "Образец цвета" if RUSSIAN else "Colour swatch", pyatspi.ROLE_PUSH_BUTTON))
-    dialog = wait_for("the colour dialog", lambda: next(iter(dialogs(app)), None))
-    drain()  # what its making told
     captions = 0
     for child in dialog:
         if child.getRole() != pyatspi.ROLE_LABEL:
@@ -150,8 +147,21 @@ def captions_without_marks(reader, app, window):
                           control.name.replace("&", ""))
     # the basic and custom colours, hue, saturation, value, red, green, blue, HTML
     check("captions with a control", captions, 9)
-    press(find(dialog, "Отмена" if RUSSIAN else "Cancel", pyatspi.ROLE_PUSH_BUTTON))
-    wait_for("the dialog to close", lambda: not dialogs(app))
+
+
+# The dialog opened on 123456 (#563412): a box set, the colour it gives.
+COLOURS = [("Red", "Красный", 255, "#FF3412"), ("Green", "Зелёный", 255, "#FFFF12")]
+
+
+def colours_heard(reader, dialog):
+    """The dialog tells each new colour once it has settled."""
+    del reader.said[:]
+    want = []
+    for name, name_ru, value, colour in COLOURS:
+        find(dialog, name_ru if RUSSIAN else name, pyatspi.ROLE_SPIN_BUTTON).queryValue().currentValue = value
+        want.append(colour)
+        wait_for(f"{colour} to be said", lambda: len(reader.said) >= len(want), timeout=5)
+    check("the dialog's colours heard in turn", reader.said, want)
 
 
 def main():
@@ -164,7 +174,13 @@ def main():
         wait_for("the window to be active", lambda: window.getState().contains(pyatspi.STATE_ACTIVE))
         reader = Reader()
         heard_results(reader, window)
-        captions_without_marks(reader, app, window)
+        press(find(window, "Образец цвета" if RUSSIAN else "Colour swatch", pyatspi.ROLE_PUSH_BUTTON))
+        dialog = wait_for("the colour dialog", lambda: next(iter(dialogs(app)), None))
+        drain()  # what its making told
+        captions_without_marks(reader, dialog)
+        colours_heard(reader, dialog)
+        press(find(dialog, "Отмена" if RUSSIAN else "Cancel", pyatspi.ROLE_PUSH_BUTTON))
+        wait_for("the dialog to close", lambda: not dialogs(app))
         reader.close()
     finally:
         program.terminate()
