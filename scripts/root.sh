@@ -79,9 +79,9 @@ mount_in /dev/shm -t tmpfs tmpfs
 mount_in /tmp -t tmpfs tmpfs
 mount_in /run -t tmpfs tmpfs
 
-# The tree as it stands, into a folder of the root named for it; its build
-# folders there are kept from run to run (only the sources are replaced).
-work=/work/$(basename "$src")
+# The tree as it stands, into a folder of the root named for its path; its
+# build folders there are kept from run to run (only the sources are replaced).
+work=/work/$(basename "$src")-$(printf '%s' "$src" | sha256sum | cut -c1-8)
 mkdir -p "$root$work"
 find "$root$work" -mindepth 1 -maxdepth 1 ! -name 'build*' -exec rm -rf {} +
 (cd "$src" && git ls-files -z --cached --others --exclude-standard | xargs -0 -r stat -c '%n' 2>/dev/null) \
