@@ -140,6 +140,10 @@ def press_button(button):
 # (the window's caption, its labels, the hint) are the same in every
 # language, the colour values too.
 RUSSIAN = os.environ.get("LANG", "").startswith("ru")
+# The swatch takes no focus: its description ends with the key that opens
+# the dialog from anywhere in the window.
+KEY = "; F4 opens the colour dialog"
+KEY_RU = "; F4 открывает диалог выбора цвета"
 RU = {
     "Colour swatch": "Образец цвета",
     "Hex to swatch": "Из шестнадцатеричного в образец",
@@ -159,9 +163,9 @@ RU = {
     "Swaps the red and blue pairs of the hex text; every conversion keeps the native order.":
         "Меняет красный и синий местами в хексе (Все конвертации по прежнему в обычном формате)",
     "system colour 15": "системный цвет 15",
-    "000000, red 0, green 0, blue 0": "000000, красный 0, зелёный 0, синий 0",
-    "123456, red 86, green 52, blue 18": "123456, красный 86, зелёный 52, синий 18",
-    "FF0000, red 0, green 0, blue 255": "FF0000, красный 0, зелёный 0, синий 255",
+    "000000, red 0, green 0, blue 0" + KEY: "000000, красный 0, зелёный 0, синий 0" + KEY_RU,
+    "123456, red 86, green 52, blue 18" + KEY: "123456, красный 86, зелёный 52, синий 18" + KEY_RU,
+    "FF0000, red 0, green 0, blue 255" + KEY: "FF0000, красный 0, зелёный 0, синий 255" + KEY_RU,
     "First of the three RGB fields": "Первое из трёх полей RGB",
     "Second of the three RGB fields": "Второе из трёх полей RGB",
     "Third of the three RGB fields": "Третье из трёх полей RGB",
@@ -222,7 +226,7 @@ WINDOW = localised([
     ("Hex:", "label", "", {}, [], False),
     ("RGB:", "label", "", {}, [], False),
     ("Int:", "label", "", {}, [], False),
-    ("Colour swatch", "push button", "000000, red 0, green 0, blue 0", CONTROLS, ["Press"], False),
+    ("Colour swatch", "push button", "000000, red 0, green 0, blue 0" + KEY, CONTROLS, ["Press"], False),
     ("Hex to swatch", "push button", "", CONTROLS, ["Press", "SetFocus"], True),
     ("Hex", "text", "", {}, ["SetFocus"], True),
     ("Red", "text", "First of the three RGB fields", {}, ["SetFocus"], True),
@@ -401,6 +405,8 @@ def main():
     hex_field = by_name(window, t("Hex"), "text")
     integer = by_name(window, t("Integer"), "text")
     swatch = by_name(window, t("Colour swatch"), "push button")
+    # a screen reader's "where am I" tells the key bound to the press
+    check("swatch's key", swatch.queryAction().getKeyBinding(actions(swatch).index("Press")), "F4")
     to_hex = by_name(window, t("Integer to hex"), "push button")
     to_swatch = by_name(window, t("Hex to swatch"), "push button")
 
@@ -419,7 +425,7 @@ def main():
     wait_for("the swatch to announce its new colour", lambda: described() == 1, timeout=2)
     type_into(hex_field, "123456")
     press_button(to_swatch)
-    check("swatch after Hex to swatch on 123456", swatch.description, t("123456, red 86, green 52, blue 18"))
+    check("swatch after Hex to swatch on 123456", swatch.description, t("123456, red 86, green 52, blue 18" + KEY))
     wait_for("the swatch to announce its new colour", lambda: described() == 2, timeout=2)
 
     # Pressing the swatch opens the colour dialog; its Cancel changes nothing.
@@ -430,7 +436,7 @@ def main():
     check_dialog(dialog, events)
     press(by_name(dialog, t("Cancel"), "push button"))
     wait_for("the dialog to close", lambda: not dialogs(app))
-    check("swatch after a cancelled dialog", swatch.description, t("123456, red 86, green 52, blue 18"))
+    check("swatch after a cancelled dialog", swatch.description, t("123456, red 86, green 52, blue 18" + KEY))
     check("hex field after a cancelled dialog", text(hex_field), "123456")
 
     # And confirmed: blue, FF0000 in native order, only in the swatch.
@@ -439,7 +445,7 @@ def main():
     press(by_name(by_name(dialog, t("Basic colours"), "list"), "#0000FF", "list item"))
     press(by_name(dialog, t("OK"), "push button"))
     wait_for("the dialog to close", lambda: not dialogs(app))
-    check("swatch after blue was confirmed", swatch.description, t("FF0000, red 0, green 0, blue 255"))
+    check("swatch after blue was confirmed", swatch.description, t("FF0000, red 0, green 0, blue 255" + KEY))
     check("hex field after a confirmed dialog", text(hex_field), "123456")
 
     for f in failures:

@@ -91,6 +91,8 @@ void TestAccessible::description()
     QCOMPARE(iface->role(), QAccessible::Button);
     QCOMPARE(iface->text(QAccessible::Name), QStringLiteral("Colour swatch"));
     const QString said = iface->text(QAccessible::Description);
+    // and then the key that opens the dialog, since the swatch takes no focus
+    const QString key = QStringLiteral("; F4 opens the colour dialog");
     if (description.endsWith(QLatin1String(", "))) {
         const QColor painted = colourToRgb(colour, swatch()->palette());
         QCOMPARE(said,
@@ -98,12 +100,15 @@ void TestAccessible::description()
                      QStringLiteral("red %1, green %2, blue %3")
                          .arg(painted.red())
                          .arg(painted.green())
-                         .arg(painted.blue()));
+                         .arg(painted.blue()) +
+                     key);
     } else {
-        QCOMPARE(said, description);
+        QCOMPARE(said, description + key);
     }
     QVERIFY(!iface->state().focusable);
-    QCOMPARE(iface->actionInterface()->actionNames(), QStringList{QAccessibleActionInterface::pressAction()});
+    const QString press = QAccessibleActionInterface::pressAction();
+    QCOMPARE(iface->actionInterface()->actionNames(), QStringList{press});
+    QCOMPARE(iface->actionInterface()->keyBindingsForAction(press), QStringList{QStringLiteral("F4")});
 }
 
 void TestAccessible::pressRunsPickColourFromTheEventLoop()

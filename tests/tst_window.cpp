@@ -150,6 +150,8 @@ private slots:
     void buttons_data();
     void buttons();
     void tabWalksTheTable();
+    void pickColourKeyFromEveryControl_data();
+    void pickColourKeyFromEveryControl();
     void spaceAndEnterFireTheFocusedButton_data();
     void spaceAndEnterFireTheFocusedButton();
     void enterAndEscapeInAFieldDoNothing();
@@ -399,6 +401,43 @@ void TestWindow::tabWalksTheTable()
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
         QCOMPARE(QApplication::focusWidget()->objectName(), order[i]);
     }
+}
+
+void TestWindow::pickColourKeyFromEveryControl_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::newRow("hex field") << "Edit1";
+    QTest::newRow("red field") << "Edit2";
+    QTest::newRow("green field") << "Edit3";
+    QTest::newRow("blue field") << "Edit4";
+    QTest::newRow("integer field") << "Edit5";
+    QTest::newRow("To Brush button, the focus at start") << "Button1";
+    QTest::newRow("web button, last in the tab order") << "Button9";
+}
+
+// The swatch takes no focus, so a key of the window's runs Pick Colour:
+// wherever the focus is, which it neither moves nor leaves, and the tab
+// order stays the table's.
+void TestWindow::pickColourKeyFromEveryControl()
+{
+    QFETCH(QString, control);
+    auto *focus = form->findChild<QWidget *>(control);
+    focus->setFocus();
+    QTRY_COMPARE(QApplication::focusWidget(), focus);
+    const QStringList order = tabWalk(form.get());
+    setTexts({"0000FF", "255", "1", "2", "3", 0x123456});
+    const WhenModalDialogOpens<colordialog::ColourDialogWindow> opens(this, [&](colordialog::ColourDialogWindow *d) {
+        QCOMPARE(d->currentColour(), QColor(0x56, 0x34, 0x12)); // on the swatch colour
+        QCOMPARE(form->focusWidget(), focus);
+        d->setCurrentColour(QColor(0x11, 0x22, 0x33));
+        d->accept();
+    });
+    QTest::keyClick(focus, Qt::Key_F4);
+    QVERIFY(opens.opened());
+    QCOMPARE(texts(), (Texts{"0000FF", "255", "1", "2", "3", 0x332211})); // the swatch only
+    QTRY_COMPARE(QApplication::focusWidget(), focus);
+    QCOMPARE(tabWalk(form.get()), order);
+    QCOMPARE(child("Shape1")->focusPolicy(), Qt::NoFocus);
 }
 
 void TestWindow::spaceAndEnterFireTheFocusedButton_data()

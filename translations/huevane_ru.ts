@@ -13,6 +13,11 @@
         <extracomment>the swatch: its colour as the hex field shows it, then the bytes it paints with</extracomment>
         <translation>%1, красный %2, зелёный %3, синий %4</translation>
     </message>
+    <message>
+        <source>%1; %2 opens the colour dialog</source>
+        <extracomment>the swatch&apos;s description goes on after its colour (%1) with the key (%2) that opens the colour dialog from anywhere in the window</extracomment>
+        <translation>%1; %2 открывает диалог выбора цвета</translation>
+    </message>
 </context>
 <context>
     <name>TApplication</name>

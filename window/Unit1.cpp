@@ -13,6 +13,7 @@
 #include "TColorDialog.h"
 
 #include <QApplication>
+#include <QShortcut>
 
 #include <algorithm>
 
@@ -60,6 +61,13 @@ TForm1::TForm1(QWidget *parent)
     // a wider fallback font would otherwise cut "Hex:" and "Int:".
     for (QLabel *label : {ui->Label1, ui->Label2, ui->Label3})
         label->resize(std::max(label->width(), label->sizeHint().width()), label->height());
+    // The swatch takes no focus (the stored design), so Pick Colour has a
+    // key of the window's, wherever the focus is. F4: the key that opens a
+    // control's drop-down list or picker; no field, no desktop and no screen
+    // reader takes it, and it is the same key in every keyboard layout.
+    const QKeySequence pickColourKey(Qt::Key_F4);
+    new QShortcut(pickColourKey, this, this, &TForm1::Shape1MouseDown, Qt::WindowShortcut);
+    ui->Shape1->setPressKey(pickColourKey);
     setFixedSize(size());
     move(designedPosition);
     keepOnScreen(this);

@@ -37,14 +37,28 @@ QString AccessibleShape::text(QAccessible::Text t) const
     const std::uint32_t colour = shape()->brushColor();
     const QColor painted = colourToRgb(colour, shape()->palette());
     //: the swatch: its colour as the hex field shows it, then the bytes it paints with
-    return tr("%1, red %2, green %3, blue %4")
-        .arg(describe(colour))
-        .arg(painted.red())
-        .arg(painted.green())
-        .arg(painted.blue());
+    const QString colourText = tr("%1, red %2, green %3, blue %4")
+                                   .arg(describe(colour))
+                                   .arg(painted.red())
+                                   .arg(painted.green())
+                                   .arg(painted.blue());
+    const QKeySequence key = shape()->pressKey();
+    if (key.isEmpty())
+        return colourText;
+    //: the swatch's description goes on after its colour (%1) with the key (%2)
+    //: that opens the colour dialog from anywhere in the window
+    return tr("%1; %2 opens the colour dialog").arg(colourText, key.toString(QKeySequence::NativeText));
 }
 
 QStringList AccessibleShape::actionNames() const { return {pressAction()}; }
+
+QStringList AccessibleShape::keyBindingsForAction(const QString &actionName) const
+{
+    const QKeySequence key = shape()->pressKey();
+    if (actionName != pressAction() || key.isEmpty())
+        return {};
+    return {key.toString(QKeySequence::PortableText)};
+}
 
 void AccessibleShape::doAction(const QString &actionName)
 {

@@ -11,9 +11,9 @@
 class TShape;
 
 // The swatch as assistive tools see it. A press on it is a command, so it is
-// a push button with the one action "press"; its description is the colour
-// it holds, with its red, green and blue. Its name is the widget's
-// accessibleName, from the stored layout.
+// a push button with the one action "press", bound to the window's key; its
+// description is the colour it holds, with its red, green and blue, and then
+// that key. Its name is the widget's accessibleName, from the stored layout.
 class AccessibleShape : public QAccessibleWidget {
     Q_DECLARE_TR_FUNCTIONS(AccessibleShape)
 
@@ -23,6 +23,7 @@ public:
     QString text(QAccessible::Text t) const override;
     QStringList actionNames() const override;
     void doAction(const QString &actionName) override;
+    QStringList keyBindingsForAction(const QString &actionName) const override;
 
     // The colour as the hex field shows it ("0000FF", "FF00000F" for a value
     // over FFFFFF), or "system colour N" for a value with bit 31 set, which

@@ -26,6 +26,13 @@ void TShape::setBrushColor(std::uint32_t colour)
     QAccessible::updateAccessibility(&changed);
 }
 
+void TShape::setPressKey(const QKeySequence &key)
+{
+    m_pressKey = key;
+    QAccessibleEvent changed(this, QAccessible::DescriptionChanged);
+    QAccessible::updateAccessibility(&changed);
+}
+
 void TShape::paintEvent(QPaintEvent *)
 {
     QPainter p(this);

@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include <QKeySequence>
 #include <QWidget>
 
 #include <cstdint>
@@ -20,6 +21,12 @@ public:
     std::uint32_t brushColor() const { return m_brushColor; }
     void setBrushColor(std::uint32_t colour); // repaints when it changes
 
+    // The window's key that does what a press does. The swatch takes no
+    // focus, so the key is the window's own; the swatch only tells it to
+    // assistive tools.
+    QKeySequence pressKey() const { return m_pressKey; }
+    void setPressKey(const QKeySequence &key);
+
 signals:
     // Any mouse button, at the press.
     void mouseDown();
@@ -30,4 +37,5 @@ protected:
 
 private:
     std::uint32_t m_brushColor = 0;
+    QKeySequence m_pressKey;
 };
