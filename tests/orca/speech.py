@@ -152,6 +152,13 @@ REOPEN = [
     ("KP_Divide", ["Colour dialog", "Hue and saturation slider 89."]),
     ("Escape", ["Huevane frame.", "Hex to swatch push button."]),
 ]
+# The window's key opens it from a field too, and the focus comes back there.
+KEY_OPEN = [
+    ("shift+Tab", ["Swap red and blue push button."]),
+    ("Tab Tab", ["Hex text."]),
+    ("F4", ["Colour dialog.", "Hue and saturation slider 89."]),
+    ("Escape", ["Huevane frame.", "Hex text."]),
+]
 
 
 class Run:
@@ -213,6 +220,7 @@ def main():
         run.steps(DIALOG)
         run.review_to(*TO_SWATCH)
         run.steps(REOPEN)
+        run.steps(KEY_OPEN)
     finally:
         app.terminate()
         app.wait()
