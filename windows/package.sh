@@ -67,6 +67,16 @@ TEXT
 # Windows readers open .txt files with Notepad, which wants CR LF.
 find "$stage/licenses" -type f -exec sed -i 's/\r\?$/\r/' {} +
 
+# The licence page: the program's licence, then what the Qt DLLs are under.
+licence=$build/stage/licence.txt
+{
+  cat "$src/LICENSE"
+  printf '\n\n'
+  cat "$stage/licenses/Qt/SOURCE.txt"
+  printf '\n\n'
+  cat "$build/qt/LICENSES/LGPL-3.0-only.txt"
+} | sed 's/\r\?$/\r/' >"$licence"
+
 # The uninstaller removes exactly what the installer put there.
 {
   (cd "$stage" && find . -type f | sort | sed 's|^\./||; s|/|\\|g; s|.*|  Delete "$INSTDIR\\&"|')
@@ -77,7 +87,7 @@ size_kb=$(du -sk "$stage" | cut -f1)
 setup=$(windows_installer "$out")
 zip=$out/huevane-$version-win64.zip
 rm -f "$setup" "$zip"
-makensis -V2 -INPUTCHARSET UTF8 -DVERSION="$version" -DSTAGE="$stage" -DOUTFILE="$setup" \
+makensis -V2 -INPUTCHARSET UTF8 -DVERSION="$version" -DSTAGE="$stage" -DOUTFILE="$setup" -DLICENCE="$licence" \
   -DICON="$build/huevane/window/huevane.ico" -DFILELIST="$build/stage/uninstall-files.nsh" -DSIZE_KB="$size_kb" "$src/windows/huevane.nsi"
 (cd "$build/stage" && TZ=UTC zip -q -r -X -9 "$zip" Huevane)
 ls -l "$setup" "$zip"
