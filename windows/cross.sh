@@ -9,6 +9,16 @@
 # The program's version, the package's: the first line of debian/changelog.
 huevane_version() { sed -n '1s/^[^(]*(\([0-9.]*\).*/\1/p' "$src/debian/changelog"; }
 
+# The time the build stamps into what it makes (SOURCE_DATE_EPOCH): the last
+# commit's, or the package's date where the tree is no git checkout.
+huevane_source_date() {
+  if [ "$(git -C "$src" rev-parse --show-toplevel 2>/dev/null)" = "$src" ]; then
+    git -C "$src" log -1 --format=%ct
+  else
+    date -d "$(sed -n '/^ -- /{s/^.*>  //p;q}' "$src/debian/changelog")" +%s
+  fi
+}
+
 # The installer's name in OUTDIR.
 windows_installer() { echo "$1/huevane-$(huevane_version)-win64-setup.exe"; }
 

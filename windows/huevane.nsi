@@ -4,14 +4,18 @@
 ; installed copy is, which it updates), with a licence page, a Start menu
 ; entry and an uninstaller; /S runs either silently. Neither touches a copy
 ; that is running. Built by windows/package.sh, which defines VERSION, ICON,
-; OUTFILE, LICENCE (the licence page's text), STAGE (the program folder),
-; FILELIST (the uninstaller's Delete lines) and SIZE_KB.
+; OUTFILE, LICENCE (the licence page's text), FILES (the File lines, the
+; program folder in a fixed order), FILELIST (the uninstaller's Delete
+; lines) and SIZE_KB.
 Unicode true
 ; The 64-bit stub: the 32-bit one does nothing under a 64-bit-only Wine.
 Target amd64-unicode
 SetCompressor /SOLID lzma
 RequestExecutionLevel admin
 ManifestDPIAware true
+; The same files give the same installer: no file times stored (files get
+; the time they are installed at).
+SetDateSave off
 ; A file that cannot be written stops the installation (Retry or Cancel, or
 ; a failure when silent) rather than being skipped.
 AllowSkipFiles off
@@ -92,8 +96,9 @@ Section
   ; Again: silently there was no page, and the program may have been
   ; started since.
   Call closeRunningCopy
+!include "${FILES}"
+  ; The shortcut's working folder
   SetOutPath "$INSTDIR"
-  File /r "${STAGE}\*"
   WriteUninstaller "$INSTDIR\uninstall.exe"
   CreateShortcut "$SMPROGRAMS\Huevane.lnk" "$INSTDIR\huevane.exe"
   WriteRegStr HKLM "${KEY}" "DisplayName" "Huevane"

@@ -4,13 +4,20 @@
 # The Windows program folder, then the installer and the portable zip made
 # of it. Qt ships as DLLs beside the program; which DLLs follows from the
 # import tables of the program and its plugins (a cross build has no
-# windeployqt).
+# windeployqt). The same build gives the same bytes, whenever it is
+# packed: the times stamped are SOURCE_DATE_EPOCH's (the last commit's by
+# default), the order of the files is fixed, and their SHA-256 sums go into
+# OUTDIR/SHA256SUMS.
 #   windows/package.sh BUILDDIR OUTDIR
 set -euo pipefail
 src=$(cd "$(dirname "$0")/.." && pwd)
 build=$1 out=$2
 source "$src/windows/cross.sh"
 version=$(huevane_version)
+# strip stamps this into each PE header, zip and the files' times take it.
+export SOURCE_DATE_EPOCH=${SOURCE_DATE_EPOCH:-$(huevane_source_date)}
+export LC_ALL=C TZ=UTC
+umask 022
 stage=$build/stage/Huevane
 rm -rf "$build/stage"
 mkdir -p "$stage/platforms" "$stage/styles" "$stage/translations" "$stage/licenses" "$out"
@@ -77,18 +84,33 @@ licence=$build/stage/licence.txt
   cat "$build/qt/LICENSES/LGPL-3.0-only.txt"
 } | sed 's/\r\?$/\r/' >"$licence"
 
-# The uninstaller removes exactly what the installer put there.
+# The installer writes the files one by one, in this order; the uninstaller
+# removes exactly those.
+files=$(cd "$stage" && find . -type f | sort | sed 's|^\./||')
 {
-  (cd "$stage" && find . -type f | sort | sed 's|^\./||; s|/|\\|g; s|.*|  Delete "$INSTDIR\\&"|')
+  dir=-
+  while read -r f; do
+    d=$(dirname "$f")
+    [ "$d" = "$dir" ] || { dir=$d; [ "$d" = . ] && d= || d=\\${d//\//\\}; echo "  SetOutPath \"\$INSTDIR$d\""; }
+    echo "  File \"$stage/$f\""
+  done <<<"$files"
+} >"$build/stage/install-files.nsh"
+{
+  sed 's|/|\\|g; s|.*|  Delete "$INSTDIR\\&"|' <<<"$files"
   (cd "$stage" && find . -mindepth 1 -type d | sort -r | sed 's|^\./||; s|/|\\|g; s|.*|  RMDir "$INSTDIR\\&"|')
 } >"$build/stage/uninstall-files.nsh"
-size_kb=$(du -sk "$stage" | cut -f1)
+# What the files hold, not what a file system gives them.
+size_kb=$(find "$stage" -type f -printf '%s\n' | awk '{ s += $1 } END { print int((s + 1023) / 1024) }')
+find "$stage" -exec touch -h -d "@$SOURCE_DATE_EPOCH" {} +
 
 setup=$(windows_installer "$out")
 zip=$out/huevane-$version-win64.zip
 rm -f "$setup" "$zip"
-makensis -V2 -INPUTCHARSET UTF8 -DVERSION="$version" -DSTAGE="$stage" -DOUTFILE="$setup" -DLICENCE="$licence" \
-  -DICON="$build/huevane/window/huevane.ico" -DFILELIST="$build/stage/uninstall-files.nsh" -DSIZE_KB="$size_kb" "$src/windows/huevane.nsi"
-(cd "$build/stage" && TZ=UTC zip -q -r -X -9 "$zip" Huevane)
+makensis -V2 -INPUTCHARSET UTF8 -DVERSION="$version" -DOUTFILE="$setup" -DLICENCE="$licence" \
+  -DICON="$build/huevane/window/huevane.ico" -DFILES="$build/stage/install-files.nsh" \
+  -DFILELIST="$build/stage/uninstall-files.nsh" -DSIZE_KB="$size_kb" "$src/windows/huevane.nsi"
+(cd "$build/stage" && find Huevane | sort | zip -q -X -9 -@ "$zip")
+(cd "$out" && sha256sum "$(basename "$setup")" "$(basename "$zip")" >SHA256SUMS)
 ls -l "$setup" "$zip"
+cat "$out/SHA256SUMS"
 echo "installed folder: $size_kb KiB in $(find "$stage" -type f | wc -l) files"
