@@ -3,7 +3,9 @@
 
 // Windows' own colour dialog behind the swatch, on Qt's Windows platform:
 // opened over the window on the swatch colour, in its short form with no
-// Help button, centred on the monitor a third of the way down; a confirmed
+// Help button, centred on the monitor a third of the way down, kept whole on
+// it when "Define Custom Colors" widens it (a test of its own runs this at
+// 144 DPI, where it grows past the screen's edge); a confirmed
 // colour and its custom colours are kept, a cancelled one's are not. Driven
 // through the dialog's own controls, as an assistive tool would.
 
@@ -32,6 +34,7 @@ class TestSystemColourDialog : public FormTest {
 private slots:
     void opensOverTheWindowOnTheSwatchColour_data();
     void opensOverTheWindowOnTheSwatchColour();
+    void customPartStaysOnTheWorkArea();
     void confirmedColourAndCustomColoursAreKept();
     void cancelKeepsTheSwatchAndForgetsCustomColours();
 };
@@ -72,6 +75,37 @@ void TestSystemColourDialog::opensOverTheWindowOnTheSwatchColour()
     }));
     QCOMPARE(swatch()->brushColor(), value);
     QVERIFY(IsWindowEnabled(reinterpret_cast<HWND>(form->winId())));
+}
+
+void TestSystemColourDialog::customPartStaysOnTheWorkArea()
+{
+    QVERIFY(withDialog([&](HWND dialog) {
+        RECT before, after;
+        GetWindowRect(dialog, &before);
+        press(dialog, defineCustom);
+        QVERIFY(IsWindowVisible(GetDlgItem(dialog, blueField)));
+        GetWindowRect(dialog, &after);
+        const LONG width = after.right - after.left, height = after.bottom - after.top;
+        QVERIFY(width > before.right - before.left);
+        MONITORINFO monitor{};
+        monitor.cbSize = sizeof monitor;
+        GetMonitorInfoW(MonitorFromWindow(dialog, MONITOR_DEFAULTTONEAREST), &monitor);
+        const RECT &work = monitor.rcWork;
+        const auto where = [](const RECT &r) {
+            return QString("%1,%2 %3x%4").arg(r.left).arg(r.top).arg(r.right - r.left).arg(r.bottom - r.top);
+        };
+        QVERIFY2(after.left >= work.left && after.top >= work.top && after.right <= work.right &&
+                     after.bottom <= work.bottom,
+                 qPrintable(where(after) + " is not within the work area " + where(work)));
+        // Moved only when it had to, and then the least.
+        if (before.left + width <= work.right && before.top + height <= work.bottom) {
+            QCOMPARE(after.left, before.left);
+            QCOMPARE(after.top, before.top);
+        } else {
+            QVERIFY2(after.right == work.right || after.bottom == work.bottom, qPrintable(where(after)));
+        }
+        press(dialog, IDCANCEL);
+    }));
 }
 
 void TestSystemColourDialog::confirmedColourAndCustomColoursAreKept()

@@ -7,11 +7,13 @@
 #include "SystemColourDialog.h"
 
 #include "ColourValue.h"
+#include "WindowFit.h"
 
 #include <QGuiApplication>
 #include <QWidget>
 
 #include <algorithm>
+#include <vector>
 
 #include <windows.h>
 #include <commdlg.h>
@@ -20,10 +22,48 @@ namespace colordialog {
 
 namespace {
 
-// Centred across the owner's monitor, a third of the free height down; by
-// itself the dialog opens at the owner's corner.
+// The monitors' work areas, in the device pixels of the dialog's frame.
+std::vector<FitRect> workAreas()
+{
+    std::vector<FitRect> areas;
+    EnumDisplayMonitors(
+        nullptr, nullptr,
+        [](HMONITOR handle, HDC, LPRECT, LPARAM out) {
+            MONITORINFO monitor{};
+            monitor.cbSize = sizeof monitor;
+            if (GetMonitorInfoW(handle, &monitor)) {
+                const RECT &w = monitor.rcWork;
+                reinterpret_cast<std::vector<FitRect> *>(out)->push_back(
+                    {w.left, w.top, w.right - w.left, w.bottom - w.top});
+            }
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&areas));
+    return areas;
+}
+
+// "Define Custom Colors" widens the dialog to the right where it stands,
+// past the screen's edge when it stood near it: once it has grown, the main
+// window's rule keeps it whole on a monitor (where it fits, it stays).
+void keepWhole(HWND dialog)
+{
+    RECT frame;
+    if (!GetWindowRect(dialog, &frame))
+        return;
+    const FitRect f{frame.left, frame.top, frame.right - frame.left, frame.bottom - frame.top};
+    const FitPoint at = fitOnScreens(f, workAreas());
+    if (at.x != f.left || at.y != f.top)
+        SetWindowPos(dialog, nullptr, at.x, at.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+// Centred across the owner's monitor, a third of the free height down (by
+// itself the dialog opens at the owner's corner), and kept whole there.
 UINT_PTR CALLBACK placeDialog(HWND dialog, UINT message, WPARAM, LPARAM)
 {
+    if (message == WM_SIZE) {
+        keepWhole(dialog);
+        return 0; // the dialog's own handling goes on
+    }
     if (message != WM_INITDIALOG)
         return 0;
     HWND owner = GetWindow(dialog, GW_OWNER);

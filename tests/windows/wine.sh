@@ -3,7 +3,8 @@
 # SPDX-License-Identifier: MIT
 # Runs a Windows program under Wine in a session of its own (wine-session.sh),
 # gone with everything it started when the program ends. HUEVANE_WINE_DLL_PATH
-# (folders, ':' between) says where its DLLs are.
+# (folders, ':' between) says where its DLLs are; HUEVANE_WINE_DPI, when set,
+# the screen's DPI (the user's setting, as Windows' display settings set it).
 #   tests/windows/wine.sh PROGRAM.exe [ARG...]
 set -euo pipefail
 source "$(dirname "$0")/wine-session.sh"
@@ -18,6 +19,9 @@ for d in "${dirs[@]}"; do
 done
 export WINEPATH=$path
 pass_qt_environment
+if [ -n "${HUEVANE_WINE_DPI:-}" ]; then
+  "$wine" reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$HUEVANE_WINE_DPI" /f >/dev/null
+fi
 rc=0
 "$wine" "$@" || rc=$?
 exit $rc
