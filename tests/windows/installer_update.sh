@@ -129,15 +129,41 @@ run=
 [ "$rc" != 0 ] || fail "Cancel in the uninstaller's box, and it exited with 0"
 unchanged "an uninstall cancelled in the box"
 
-xdotool windowactivate --sync "$win" key --clearmodifiers alt+F4
-for _ in $(seq 100); do kill -0 "$app" 2>/dev/null || break; sleep 0.1; done
-kill -0 "$app" 2>/dev/null && fail "still running after Alt+F4"
-wait "$app" || true
+# Retry: while the program still runs the box comes again; once it is
+# closed, the update goes on, and the finish page starts the program.
+close_program() {
+  xdotool windowactivate --sync "$1" key --clearmodifiers alt+F4
+  for _ in $(seq 100); do kill -0 "$2" 2>/dev/null || break; sleep 0.1; done
+  kill -0 "$2" 2>/dev/null && fail "still running after Alt+F4"
+  wait "$2" || true
+}
+rc=0
+"$wine" "$setup_exe" & run=$!
+driver press Huevane 1000 1 || fail "no licence page"
+driver press Huevane 1019 1 || fail "no folder page"
+driver press Huevane 4 4 || fail "no box asking to close the program"
+driver texts Huevane 4 >/dev/null || fail "Retry while the program ran, and no box again"
+close_program "$win" "$app"
 app=
-
-"$wine" "$setup_exe" /S || fail "update once the program is closed: exit code $?"
-[ "$(state)" != "$before" ] || fail "the update once the program is closed wrote nothing"
+driver press Huevane 4 4 || fail "no box to press Retry in"
+# 1203: the finish page's "Run Huevane", ticked.
+driver press Huevane 1203 1 || fail "no finish page after Retry"
+wait "$run" || rc=$?
+run=
+[ "$rc" = 0 ] || fail "the update after Retry exited with $rc"
+[ "$(state)" != "$before" ] || fail "the update after Retry wrote nothing"
 [ -e "$default" ] && fail "the update installed a second copy"
+win=
+for _ in $(seq 200); do
+  win=$(xdotool search --onlyvisible --name '^Huevane$' 2>/dev/null | head -n 1) && [ -n "$win" ] && break
+  sleep 0.1
+done
+[ -n "$win" ] || fail "the finish page started no program"
+# Started by the installer, so no child of this script: once it has ended
+# no Windows process is left, and the wineserver ends too.
+xdotool windowactivate --sync "$win" key --clearmodifiers alt+F4
+"$wineserver" -w
+
 "$wine" "$custom\\uninstall.exe" /S || fail "uninstaller exit code $?"
 for _ in $(seq 100); do [ -e "$folder" ] || break; sleep 0.1; done
 [ -e "$folder" ] && fail "left behind: $(find "$folder")"

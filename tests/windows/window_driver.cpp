@@ -6,7 +6,9 @@
 // shows a control with the id ID (so one page of a wizard, or a message box,
 // is told from another with the same title), then prints the texts of its
 // controls as UTF-8 ("id: text", one control after another) or presses the
-// button PRESS in it. Gives up after a minute.
+// button PRESS in it and waits until that window or its control ID is gone
+// (the box closed, the page left) or a modal box disables the window, so
+// that what is found next is what the press led to. Gives up after a minute.
 //   window_driver.exe texts TITLE ID
 //   window_driver.exe press TITLE ID PRESS
 
@@ -108,7 +110,14 @@ int wmain(int argc, wchar_t **argv)
         }
         // Posted: the click may open a modal box that this must not wait for.
         PostMessageW(GetParent(button), WM_COMMAND, MAKEWPARAM(press, BN_CLICKED), reinterpret_cast<LPARAM>(button));
-        return 0;
+        for (int tries = 0; tries < 1200; ++tries) {
+            if (!IsWindow(window) || !IsWindowVisible(window) || !IsWindowEnabled(window) ||
+                !visibleControl(window, _wtoi(argv[3])))
+                return 0;
+            Sleep(50);
+        }
+        std::fprintf(stderr, "window_driver: the press changed nothing\n");
+        return 1;
     }
     print(textOf(window) + L"\n");
     EnumChildWindows(
