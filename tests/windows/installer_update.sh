@@ -6,8 +6,9 @@
 # the user's choosing, the next installer updates it there (one copy, one
 # Apps entry); while that copy runs, neither the installer nor the
 # uninstaller changes anything: silently they fail, interactively (in English
-# and in Russian, after the licence page) they ask for it to be closed and
-# Cancel leaves it all as it was; once it is closed, both work again.
+# and in Russian, after the licence page) they ask for it to be closed:
+# Cancel leaves it all as it was, Retry asks again while it still runs and
+# goes on once it is closed; then the uninstaller removes it all.
 # window_driver.exe reads and presses the installer's pages and boxes.
 #   tests/windows/installer_update.sh SETUP.exe WINDOW_DRIVER.exe
 set -euo pipefail
@@ -142,7 +143,8 @@ rc=0
 driver press Huevane 1000 1 || fail "no licence page"
 driver press Huevane 1019 1 || fail "no folder page"
 driver press Huevane 4 4 || fail "no box asking to close the program"
-driver texts Huevane 4 >/dev/null || fail "Retry while the program ran, and no box again"
+box=$(driver texts Huevane 4) || fail "Retry while the program ran, and no box again"
+contains "$box" "the box after Retry" "Huevane is running from $custom"
 close_program "$win" "$app"
 app=
 driver press Huevane 4 4 || fail "no box to press Retry in"
@@ -168,4 +170,4 @@ xdotool windowactivate --sync "$win" key --clearmodifiers alt+F4
 for _ in $(seq 100); do [ -e "$folder" ] || break; sleep 0.1; done
 [ -e "$folder" ] && fail "left behind: $(find "$folder")"
 [ -n "$(apps)" ] && fail "Apps entry left: $(apps)"
-echo "updated in place, refused silently and asked interactively (English, Russian) while running, licence page shown, uninstalled"
+echo "updated in place, refused silently and asked interactively (English, Russian) while running, Retry, licence page shown, uninstalled"
