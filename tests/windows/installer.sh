@@ -68,19 +68,25 @@ pixel() {
 }
 click() { xdotool mousemove --window "$win" "$1" "$2" click "${3:-1}"; sleep 0.3; }
 swatch() { pixel 276 108; }
+# The swatch once it shows COLOUR: the program repaints it after the click or
+# the dialog that changed it, in its own time.
+swatch_becomes() {
+  for _ in $(seq 50); do [ "$(swatch)" = "$1" ] && return 0; sleep 0.1; done
+  return 1
+}
 type_into() { click "$1" "$2"; xdotool key --clearmodifiers ctrl+a type --delay 20 -- "$3"; }
 
 # FF8000 is blue FF, green 80, red 00.
 type_into 40 34 FF8000
 click 277 35 # To Brush vv
-[ "$(swatch)" = "srgb(0,128,255)" ] || fail "FF8000 painted $(swatch)"
+swatch_becomes "srgb(0,128,255)" || fail "FF8000 painted $(swatch)"
 
 # FF00000F through the integer field (the hex field takes six digits).
 type_into 70 82 -16777201
 click 177 83 # << To Hex, beside the integer
 click 277 35
 face=$(pixel 4 4)
-[ "$(swatch)" = "$face" ] || fail "FF00000F painted $(swatch), the window face is $face"
+swatch_becomes "$face" || fail "FF00000F painted $(swatch), the window face is $face"
 
 # The system colour dialog, picked by its title and owned by the program.
 dialog() { xdotool search --onlyvisible --name '^Color$' 2>/dev/null | head -n 1; }
@@ -105,7 +111,7 @@ xdotool mousemove "$cx" "$cy" click 1
 sleep 0.3
 xdotool key --clearmodifiers Return
 closed
-[ "$(swatch)" = "$chosen" ] || fail "OK on $chosen left the swatch $(swatch)"
+swatch_becomes "$chosen" || fail "OK on $chosen left the swatch $(swatch)"
 
 open_dialog 3
 read -r cx cy < <(dialog_cell 0 1)
