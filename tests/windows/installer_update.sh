@@ -97,19 +97,21 @@ contains() {
 }
 # The control ids are NSIS's: 1000 the licence text, 1019 the folder, 1 Next
 # or Install, 4 and 2 Retry and Cancel in the box.
+# NSIS asks Windows for the language, which Wine takes from LC_ALL where the
+# host lacks the locale LANG names.
 interactive() { # LC_ALL, the licence page's title, the running box's text
   local locale=$1 title=$2 running=$3 page box rc=0
   LC_ALL=$locale "$wine" "$setup_exe" & run=$!
   page=$(driver texts Huevane 1000) || fail "$locale: no licence page"
   contains "$page" "$locale: the licence page" "$title" "Permission is hereby granted" \
     "GNU LESSER GENERAL PUBLIC LICENSE" "The Qt DLLs in this folder are Qt"
-  driver press Huevane 1000 1
+  driver press Huevane 1000 1 || fail "$locale: I Agree pressed, and no page came"
   page=$(driver texts Huevane 1019) || fail "$locale: no folder page after the licence"
   contains "$page" "$locale: the folder page" "1019: $custom"
-  driver press Huevane 1019 1
+  driver press Huevane 1019 1 || fail "$locale: Install pressed, and nothing came"
   box=$(driver texts Huevane 4) || fail "$locale: no box asking to close the program"
   contains "$box" "$locale: the box" "$running"
-  driver press Huevane 4 2
+  driver press Huevane 4 2 || fail "$locale: Cancel in the box closed nothing"
   wait "$run" || rc=$?
   run=
   [ "$rc" != 0 ] || fail "$locale: Cancel in the box, and the installer exited with 0"
