@@ -133,9 +133,13 @@ after=$(state)
 $(diff <(echo "$before") <(echo "$after"))"
 
 # The uninstaller copies itself away and returns at once; its copy removes
-# the folder.
+# the folder, the Start menu entry and the Apps entry, in its own order.
 "$wine" 'C:\Program Files\Huevane\uninstall.exe' /S || fail "uninstaller exit code $?"
-for _ in $(seq 100); do [ -e "$folder" ] || break; sleep 0.1; done
+gone() {
+  [ ! -e "$folder" ] && [ ! -e "$WINEPREFIX/drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/Huevane.lnk" ] &&
+    ! "$wine" reg query "$key" >/dev/null 2>&1
+}
+for _ in $(seq 100); do gone && break; sleep 0.1; done
 [ -e "$folder" ] && fail "left behind: $(find "$folder")"
 [ -e "$WINEPREFIX/drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/Huevane.lnk" ] && fail "Start menu entry left"
 "$wine" reg query "$key" >/dev/null 2>&1 && fail "uninstall entry left"

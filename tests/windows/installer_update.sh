@@ -169,7 +169,9 @@ xdotool windowactivate --sync "$win" key --clearmodifiers alt+F4
 "$wineserver" -w
 
 "$wine" "$custom\\uninstall.exe" /S || fail "uninstaller exit code $?"
-for _ in $(seq 100); do [ -e "$folder" ] || break; sleep 0.1; done
+# Its copy removes the folder and the entries, in its own order.
+for _ in $(seq 100); do [ ! -e "$folder" ] && [ ! -e "$shortcut" ] && [ -z "$(apps)" ] && break; sleep 0.1; done
 [ -e "$folder" ] && fail "left behind: $(find "$folder")"
+[ -e "$shortcut" ] && fail "Start menu entry left"
 [ -n "$(apps)" ] && fail "Apps entry left: $(apps)"
 echo "updated in place, refused silently and asked interactively (English, Russian) while running, Retry, licence page shown, uninstalled"
