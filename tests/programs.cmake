@@ -19,6 +19,10 @@ huevane_test(tst_commands LIBS huevane_commands LABELS unit TIMEOUT 120)
 huevane_test(tst_platformchoice LIBS huevane_platformchoice LABELS unit TIMEOUT 60)
 huevane_test(tst_windowfit LIBS huevane_windowfit LABELS unit TIMEOUT 60)
 
+# The window icon's pixels, read without Qt's XPM reader.
+huevane_test(tst_xpmimage LIBS huevane_controls LABELS offscreen TIMEOUT 60 OFFSCREEN)
+target_include_directories(tst_xpmimage PRIVATE ${PROJECT_SOURCE_DIR}/desktop) # huevane.xpm
+
 # The real window and dialog, driven in the program.
 huevane_test(tst_window SOURCES ${form_test} LIBS huevane_form huevane_language LABELS offscreen TIMEOUT 120 OFFSCREEN)
 huevane_test(tst_application SOURCES ${form_test} LIBS huevane_form LABELS offscreen TIMEOUT 60 OFFSCREEN)

@@ -5,6 +5,7 @@
 #include "Language.h"
 #include "PlatformChoice.h"
 #include "Unit1.h"
+#include "XpmImage.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -84,7 +85,7 @@ int main(int argc, char *argv[])
     choosePlatform(argc, argv);
     TApplication app(argc, argv);
     TApplication::setDesktopFileName(QStringLiteral(HUEVANE_APP_ID));
-    TApplication::setWindowIcon(QIcon(QPixmap(huevane_xpm)));
+    TApplication::setWindowIcon(QIcon(QPixmap::fromImage(readXpm(huevane_xpm))));
     installTranslators(app);
     if (!argumentsAccepted(app))
         return 1;
