@@ -42,7 +42,8 @@ profiles=${HUEVANE_BENCH_CALLGRIND:+$(realpath -m "$HUEVANE_BENCH_CALLGRIND")}
 printf 'font faces:     %d\n' "$(fc-list | wc -l)"
 printf 'runs each:      %d, %s\n' "$runs" "$LANG"
 
-median() { sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
+# all digits kept: awk's own print rounds to six
+median() { LC_ALL=C sort -n | LC_ALL=C awk '{ v[NR] = $1 } END { printf "%.3f\n", (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
 # instructions to the first paint: the timer ends valgrind as soon as the
 # window is painted, and callgrind writes its profile on the way out
 count() { # label kind program
@@ -74,7 +75,7 @@ measure() { # label
   fi
   pm=$(cut -d' ' -f2 "$out/$label.program" | median) fm=$(cut -d' ' -f2 "$out/$label.floor" | median)
   LC_ALL=C printf '  start-up (ms):  program %.1f  floor %.1f  ratio %.3f\n' "$pt" "$ft" "$(echo "$pt / $ft" | bc -l)"
-  LC_ALL=C printf '  peak RSS (KiB): program %d  floor %d  ratio %.3f\n' "$pm" "$fm" "$(echo "$pm / $fm" | bc -l)"
+  LC_ALL=C printf '  peak RSS (KiB): program %.0f  floor %.0f  ratio %.3f\n' "$pm" "$fm" "$(echo "$pm / $fm" | bc -l)"
 }
 
 measure no-wm
