@@ -20,6 +20,9 @@ const char *const kinds_xpm[] = {"2 3 5 1",  ". c #CE2F20", "a c #00ff7f", "w c 
 const char *const unnamed_xpm[] = {"2 1 1 1", ". c #CE2F20", ".x"};
 // a colour by a name other than white and black
 const char *const named_xpm[] = {"1 1 1 1", ". c gray50", "."};
+// hex colours that are not six hex digits
+const char *const signed_xpm[] = {"1 1 1 1", ". c #+12345", "."};
+const char *const nonhex_xpm[] = {"1 1 1 1", ". c #12345g", "."};
 // two characters a pixel
 const char *const wide_xpm[] = {"1 1 1 2", ".. c #CE2F20", ".."};
 // a row shorter than the width
@@ -68,6 +71,8 @@ void TestXpmImage::nothingOutsideWhatItReads_data()
     QTest::addColumn<const char *const *>("xpm");
     QTest::newRow("a character no colour names") << static_cast<const char *const *>(unnamed_xpm);
     QTest::newRow("a colour name other than white and black") << static_cast<const char *const *>(named_xpm);
+    QTest::newRow("a sign in a hex colour") << static_cast<const char *const *>(signed_xpm);
+    QTest::newRow("a hex colour with a letter past f") << static_cast<const char *const *>(nonhex_xpm);
     QTest::newRow("two characters a pixel") << static_cast<const char *const *>(wide_xpm);
     QTest::newRow("a row shorter than the width") << static_cast<const char *const *>(short_xpm);
 }

@@ -18,11 +18,20 @@ std::optional<QRgb> colour(const char *name)
         return 0xffffffffu;
     if (std::strcmp(name, "black") == 0)
         return 0xff000000u;
-    unsigned rgb = 0;
-    int length = 0;
-    if (name[0] == '#' && std::strlen(name) == 7 && std::sscanf(name + 1, "%6x%n", &rgb, &length) == 1 && length == 6)
-        return 0xff000000u | rgb;
-    return std::nullopt;
+    if (name[0] != '#' || std::strlen(name) != 7)
+        return std::nullopt;
+    QRgb rgb = 0;
+    for (const char *digit = name + 1; *digit; ++digit) {
+        const char c = *digit;
+        const int value = c >= '0' && c <= '9' ? c - '0'
+            : c >= 'a' && c <= 'f'             ? c - 'a' + 10
+            : c >= 'A' && c <= 'F'             ? c - 'A' + 10
+                                               : -1;
+        if (value < 0)
+            return std::nullopt;
+        rgb = rgb << 4 | static_cast<QRgb>(value);
+    }
+    return 0xff000000u | rgb;
 }
 
 } // namespace
