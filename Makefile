@@ -6,8 +6,9 @@
 # the Debian package into dist/.
 # In CI (CI set), `make test` also runs the slow sweep, the whole suite again
 # under AddressSanitizer and UndefinedBehaviorSanitizer, the fuzz targets and
-# the start-up benchmark, and the Windows build with its tests under Wine
-# (which `make test` runs elsewhere too when the cross tools and Wine are
+# the start-up benchmark, and, where the machine's Qt is the one Qt for
+# Windows is built from, the Windows build with its tests under Wine (which
+# `make test` runs elsewhere too when the cross tools and Wine are
 # installed). `make win` builds the Windows installer and zip into dist/.
 SHELL   := /bin/bash
 BUILD   ?= build
@@ -33,8 +34,13 @@ SANITIZER_ENV = ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
 	UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 
 WIN_BUILD ?= build-win
-# The Windows tests run where their tools are, or wherever CI runs.
-WIN_TESTS := $(if $(CI),yes,$(shell command -v x86_64-w64-mingw32-g++-posix >/dev/null && \
+# Qt for Windows is Qt 6.8 (LTS) or later, built with the machine's own Qt
+# host tools: where the machine's Qt is older, scripts/win.sh runs the
+# Windows build and its tests in a root of a release that has it. In CI the
+# Windows tests run where the machine's Qt builds it (CI runs ./test on each
+# release); elsewhere wherever the cross tools and Wine are installed.
+WIN_HERE = $(shell bash scripts/win.sh --here && echo yes)
+WIN_TESTS := $(if $(CI),$(WIN_HERE),$(shell command -v x86_64-w64-mingw32-g++-posix >/dev/null && \
 	{ command -v wine64 || test -x /usr/lib/wine/wine64; } >/dev/null && command -v makensis >/dev/null && echo yes))
 
 .PHONY: setup build run test test-sanitize test-fuzz bench deb win test-win clean FORCE
@@ -108,15 +114,15 @@ bench: build
 deb: setup
 	bash scripts/deb.sh dist
 
-# Qt for Windows from Debian's source (built once into $(WIN_BUILD)/qt), the
-# program against it, the installer and the zip.
+# Qt for Windows from Debian's source (built once per stamp, kept outside the
+# tree), the program against it, the installer and the zip.
 win:
-	@bash scripts/setup.sh win
 	JOBS=$(JOBS) bash scripts/win.sh $(WIN_BUILD) dist
 
-# The Windows build's tests under Wine (label wine), then the installer's.
-test-win: win
-	cd $(WIN_BUILD)/huevane && ctest --output-on-failure -j $(JOBS) $(CTEST_FILTER)
+# The same, then the Windows build's tests under Wine (label wine), the
+# installer's included.
+test-win:
+	JOBS=$(JOBS) bash scripts/win.sh --test $(WIN_BUILD) dist $(CTEST_FILTER)
 
 clean:
 	rm -rf $(BUILD) build-sanitize build-fuzz $(WIN_BUILD) dist

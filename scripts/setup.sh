@@ -5,7 +5,9 @@
 # but only those that are missing, so a second run costs a dpkg query.
 # As root it uses apt-get, otherwise sudo apt-get; a user who has neither
 # gets the list of packages to ask for, and nothing is changed.
-#   scripts/setup.sh [win]
+#   scripts/setup.sh [win | root]
+# root: only what scripts/root.sh needs to make a root of another release
+# (the Windows build on a release whose Qt is older than the one it builds).
 set -euo pipefail
 
 packages=(
@@ -41,6 +43,7 @@ packages=(
 if [ "${1:-}" = win ] || [ -n "${CI:-}" ]; then
   packages+=(g++-mingw-w64-x86-64-posix ninja-build wine64 fonts-wine nsis zip dpkg-dev patch xz-utils)
 fi
+[ "${1:-}" = root ] && packages=(debootstrap)
 
 # Names that differ between releases are asked of the package system, not
 # guessed: weston's module API is libweston-<its major version>-dev, and
@@ -53,6 +56,7 @@ may_install() {
   command -v sudo >/dev/null && { sudo -n true 2>/dev/null || { [ -t 0 ] && sudo -v; }; } && as=(sudo)
 }
 lists_read=
+[ "${1:-}" = root ] || {
 names=$(dpkg-query -W -f='${db:Status-Abbrev} ${Package}\n' 'libweston-*-dev' weston-dev 2>/dev/null | awk '$1 == "ii" { print $2 }' || true)
 if [ -z "$names" ]; then
   if [ -z "$(apt-cache pkgnames libweston- 2>/dev/null)" ] && may_install; then
@@ -64,6 +68,7 @@ if [ -z "$names" ]; then
 fi
 read -r -a names <<<"${names:-libweston-dev}"
 packages+=("${names[@]}")
+}
 
 missing=()
 installed=$(dpkg-query -W -f='${db:Status-Abbrev} ${Package}\n' "${packages[@]}" 2>/dev/null | awk '$1 == "ii" { print $2 }' || true)

@@ -25,7 +25,7 @@ mkdir -p "$stage/platforms" "$stage/styles" "$stage/translations" "$stage/licens
 strip=x86_64-w64-mingw32-strip
 install -m 644 "$build/huevane/window/huevane.exe" "$stage/"
 install -m 644 "$build/qt/plugins/platforms/qwindows.dll" "$stage/platforms/"
-install -m 644 "$build/qt/plugins/styles/qwindowsvistastyle.dll" "$stage/styles/"
+install -m 644 "$build"/qt/plugins/styles/*.dll "$stage/styles/"
 
 # Qt's own texts in Russian (its dialogs, a field's context menu), where
 # qt.conf tells Qt to look: beside the program, not in a bin/ of a Qt tree.
@@ -35,7 +35,7 @@ printf '[Paths]\r\nPrefix = .\r\nPlugins = .\r\nTranslations = translations\r\n'
 # Every DLL the files import that is not Windows' own, found in Qt's and the
 # compiler's folders, until nothing new is imported.
 IFS=';' read -r -a dirs <<<"$build/qt/bin;$(mingw_runtime_dirs)"
-queue=("$stage/huevane.exe" "$stage/platforms/qwindows.dll" "$stage/styles/qwindowsvistastyle.dll")
+queue=("$stage/huevane.exe" "$stage/platforms/qwindows.dll" "$stage"/styles/*.dll)
 while [ ${#queue[@]} -gt 0 ]; do
   file=${queue[0]}
   queue=("${queue[@]:1}")
@@ -56,10 +56,9 @@ find "$stage" -name '*.exe' -o -name '*.dll' | xargs "$strip" --strip-unneeded
 # the compiler run-time's, and where Qt's source comes from.
 install -m 644 "$src/LICENSE" "$stage/licenses/Huevane-MIT.txt"
 cp -r "$build/qt/LICENSES" "$stage/licenses/Qt"
-install -m 644 /usr/share/doc/libqt6core6/copyright "$stage/licenses/Qt/debian-copyright.txt"
 install -m 644 /usr/share/doc/gcc-mingw-w64-base/copyright "$stage/licenses/gcc-runtime-copyright.txt"
 install -m 644 /usr/share/doc/mingw-w64-x86-64-dev/copyright "$stage/licenses/mingw-w64-copyright.txt"
-qt_version=$(dpkg-query -W -f='${Version}' qt6-base-dev)
+qt_version=$(cat "$build/qt/qt6-base.version")
 mkdir -p "$stage/licenses/Qt/patches"
 install -m 644 "${qt_patches[@]}" "$stage/licenses/Qt/patches/"
 cat >"$stage/licenses/Qt/SOURCE.txt" <<TEXT
