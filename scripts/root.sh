@@ -27,6 +27,7 @@ fi
 # only the settings no package owns, the root's packages bring their own.
 mirror=$(apt-get indextargets --format '$(REPO_URI)' 2>/dev/null | grep -v security | head -n 1)
 mirror=${mirror:-http://deb.debian.org/debian/}
+security=$(apt-get indextargets --format '$(REPO_URI)' 2>/dev/null | grep security | head -n 1)
 
 # A root is complete once it holds the stamp; a half-made one is made again.
 if [ ! -e "$root/.huevane-root" ]; then
@@ -40,6 +41,7 @@ if [ ! -e "$root/.huevane-root" ]; then
 deb $mirror $release main
 deb $mirror $release-updates main
 LIST
+  [ -z "$security" ] || echo "deb $security $release-security main" >>"$root.new/etc/apt/sources.list"
   echo "$release" >"$root.new/.huevane-root"
   rm -rf "$root"
   mv "$root.new" "$root"
@@ -84,8 +86,10 @@ mount_in /run -t tmpfs tmpfs
 work=/work/$(basename "$src")-$(printf '%s' "$src" | sha256sum | cut -c1-8)
 mkdir -p "$root$work"
 find "$root$work" -mindepth 1 -maxdepth 1 ! -name 'build*' -exec rm -rf {} +
-(cd "$src" && git ls-files -z --cached --others --exclude-standard | xargs -0 -r stat -c '%n' 2>/dev/null) \
-  | tar -C "$src" -cf - -T - | tar -C "$root$work" -xf -
+# Files deleted but not committed are left out, not an error.
+(cd "$src" && git ls-files -z --cached --others --exclude-standard \
+  | while IFS= read -r -d '' f; do if [ -e "$f" ]; then printf '%s\0' "$f"; fi; done) \
+  | tar -C "$src" --null -cf - -T - | tar -C "$root$work" -xf -
 status=0
 chroot "$root" /usr/bin/env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin HOME=/root LANG=C.UTF-8 \
   ${CI:+CI="$CI"} ${JOBS:+JOBS="$JOBS"} bash -c 'cd "$0" && exec "$@"' "$work" "$@" || status=$?
