@@ -35,7 +35,7 @@ bare cmake -S "$src" -B "$work/build" >"$work/log" 2>&1 || rc=$?
 summary=$(grep 'tests left out' "$work/log") || { cat "$work/log"; echo "no line says what was left out"; exit 1; }
 echo "$summary"
 [ "$(grep -c 'tests left out' "$work/log")" = 1 ] || { echo "more than one such line"; exit 1; }
-for missing in Xvfb openbox weston "libweston-10 (development files)" lintian reuse; do
+for missing in Xvfb openbox weston "libweston (development files)" lintian reuse; do
   grep -qF "$missing" <<<"$summary" || { echo "the line does not name $missing"; exit 1; }
 done
 listed=$(cd "$work/build" && bare ctest -N | sed -n 's/^ *Test *#[0-9]*: //p')

@@ -7,8 +7,13 @@
 // so nothing else can.
 //   weston --backend=headless-backend.so --modules=/path/to/weston-closer.so
 
-#include <libweston-desktop/libweston-desktop.h>
 #include <libweston/libweston.h>
+// weston 12 moved its desktop part into libweston itself
+#if __has_include(<libweston/desktop.h>)
+#include <libweston/desktop.h>
+#else
+#include <libweston-desktop/libweston-desktop.h>
+#endif
 #include <weston/weston.h>
 
 #include <signal.h>
