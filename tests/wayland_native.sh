@@ -20,7 +20,7 @@ unset QT_QPA_PLATFORM
 WAYLAND_DEBUG=1 "$program" 2>"$logs/wayland.log" & app=$!
 
 toplevel=$(wait_first_frame "$logs/wayland.log" $app) || exit 1
-requests=$(grep -- "-> xdg_toplevel@$toplevel\." "$logs/wayland.log")
+requests=$(grep -- "-> xdg_toplevel$id_mark$toplevel\." "$logs/wayland.log")
 echo "$requests"
 echo "$requests" | grep -q "set_title(\"Huevane\")" || { echo "caption is not Huevane"; exit 1; }
 echo "$requests" | grep -q "set_min_size(324, 153)" && echo "$requests" | grep -q "set_max_size(324, 153)" \
@@ -32,7 +32,7 @@ kill -0 $app 2>/dev/null || { echo "the program did not stay up"; exit 1; }
 # The compositor closes the window, as the desktop does for the user.
 close_and_wait $app || exit 1
 app=
-grep -q "xdg_toplevel@$toplevel\.close()" "$logs/wayland.log" || { echo "the program ended without a close"; exit 1; }
+grep -q "xdg_toplevel$id_mark$toplevel\.close()" "$logs/wayland.log" || { echo "the program ended without a close"; exit 1; }
 [ "$rc" = 0 ] || { echo "exit code $rc"; exit 1; }
 
 home_stays_empty || exit 1

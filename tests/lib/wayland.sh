@@ -24,6 +24,10 @@ if [ -n "${ASAN_OPTIONS:-}" ]; then
   export ASAN_OPTIONS=$ASAN_OPTIONS:fast_unwind_on_malloc=0
 fi
 
+# WAYLAND_DEBUG writes an object as interface@id, and from libwayland 1.23 on
+# as interface#id: a pattern of the logs matches either with $id_mark.
+id_mark='[@#]'
+
 start_weston() {
   local socket=wayland-huevane
   weston --backend=headless-backend.so --no-config --socket=$socket --width=1024 --height=768 \
@@ -46,8 +50,8 @@ start_weston() {
 wait_first_frame() {
   local toplevel=
   for _ in $(seq 100); do
-    toplevel=$(sed -n 's/.*get_toplevel(new id xdg_toplevel@\([0-9]*\)).*/\1/p' "$1" | head -n 1)
-    if [ -n "$toplevel" ] && grep -q 'ack_configure' "$1" && grep -q 'wl_surface@[0-9]*\.attach(wl_buffer' "$1"; then
+    toplevel=$(sed -n "s/.*get_toplevel(new id xdg_toplevel$id_mark\\([0-9]*\\)).*/\\1/p" "$1" | head -n 1)
+    if [ -n "$toplevel" ] && grep -q 'ack_configure' "$1" && grep -q "wl_surface$id_mark[0-9]*\\.attach(wl_buffer" "$1"; then
       echo "$toplevel"
       return 0
     fi
