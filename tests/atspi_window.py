@@ -71,14 +71,30 @@ def value(obj):
         return None
 
 
+# The roles the tables name, by their enum: the names the bus gives them
+# change between releases (at-spi2-core 2.56 calls a push button "button").
+ROLES = {
+    pyatspi.ROLE_FRAME: "frame", pyatspi.ROLE_DIALOG: "dialog", pyatspi.ROLE_LABEL: "label",
+    pyatspi.ROLE_PUSH_BUTTON: "push button", pyatspi.ROLE_TEXT: "text", pyatspi.ROLE_STATUS_BAR: "status bar",
+    pyatspi.ROLE_NOTIFICATION: "notification", pyatspi.ROLE_LIST: "list", pyatspi.ROLE_LIST_ITEM: "list item",
+    pyatspi.ROLE_SLIDER: "slider", pyatspi.ROLE_SPIN_BUTTON: "spin button", pyatspi.ROLE_IMAGE: "image",
+    pyatspi.ROLE_PANEL: "panel",
+}
+
+
+def role(obj):
+    """The table's name for the object's role; another role by the bus's name."""
+    return ROLES.get(obj.getRole(), obj.getRoleName())
+
+
 def row(obj):
-    return (obj.name, obj.getRoleName(), obj.description, relations(obj), actions(obj),
+    return (obj.name, role(obj), obj.description, relations(obj), actions(obj),
             obj.getState().contains(pyatspi.STATE_FOCUSABLE))
 
 
 def show(obj, depth=0):
-    name, role, description, rels, acts, focusable = row(obj)
-    line = f"{'  ' * depth}{role} {name!r}"
+    name, kind, description, rels, acts, focusable = row(obj)
+    line = f"{'  ' * depth}{kind} {name!r}"
     if value(obj) is not None:
         line += f" value={value(obj)}"
     if description:
@@ -96,10 +112,10 @@ def show(obj, depth=0):
         show(child, depth + 1)
 
 
-def by_name(parent, name, role):
-    found = pyatspi.findDescendant(parent, lambda o: o.name == name and o.getRoleName() == role)
+def by_name(parent, name, kind):
+    found = pyatspi.findDescendant(parent, lambda o: o.name == name and role(o) == kind)
     if found is None:
-        sys.exit(f"no {role} named {name!r}")
+        sys.exit(f"no {kind} named {name!r}")
     return found
 
 
@@ -107,7 +123,7 @@ def dialogs(app):
     shown = []
     for window in app:
         try:
-            if window and window.getRoleName() == "dialog" and window.getState().contains(pyatspi.STATE_SHOWING):
+            if window and role(window) == "dialog" and window.getState().contains(pyatspi.STATE_SHOWING):
                 shown.append(window)
         except GLib.GError:
             pass  # a window that went away while we asked
@@ -304,7 +320,7 @@ def check_dialog(dialog, events):
     for i in range(max(len(got), len(DIALOG))):
         check(f"dialog child {i}", got[i] if i < len(got) else None, DIALOG[i] if i < len(DIALOG) else None)
     showing = [(r[0], r[1]) for child, r in zip(dialog, got) if child.getState().contains(pyatspi.STATE_SHOWING)]
-    check("showing without a name", [role for name, role in showing if not name and role != "panel"], [])
+    check("showing without a name", [kind for name, kind in showing if not name and kind != "panel"], [])
     # A label may share its control's name; controls never share one.
     names = [r[0] for r in got if r[0] and r[1] != "label"]
     check("dialog names used twice", sorted({n for n in names if names.count(n) > 1}), [])
@@ -318,7 +334,7 @@ def check_dialog(dialog, events):
     basic = by_name(dialog, t("Basic colours"), "list")
     check("basic cells", basic.getChildCount(), 48)
     for cell in basic:
-        check(f"basic cell {cell.name}", (cell.getRoleName(), actions(cell)), ("list item", ["Press"]))
+        check(f"basic cell {cell.name}", (role(cell), actions(cell)), ("list item", ["Press"]))
         announced = events.count(("object:property-change:accessible-description", t("New colour")))
         press(cell)
         check(f"basic cell {cell.name} gives", text(html), cell.name)
@@ -327,7 +343,7 @@ def check_dialog(dialog, events):
             wait_for(f"the preview to announce {cell.name}", lambda: events.count(
                 ("object:property-change:accessible-description", t("New colour"))) > announced, timeout=2)
     custom = by_name(dialog, t("Custom colours"), "list")
-    check("custom cells", [(c.name, c.getRoleName()) for c in custom], [(t("Empty"), "list item")] * 16)
+    check("custom cells", [(c.name, role(c)) for c in custom], [(t("Empty"), "list item")] * 16)
 
     # The field and the strip tell their new values (a spin box tells its
     # new text, as a field does): navy to red changes hue and value.
@@ -336,7 +352,7 @@ def check_dialog(dialog, events):
     mark = len(events)
     press(by_name(basic, "#FF0000", "list item"))
     for name, want in AFTER_RED:
-        control = next(c for c in dialog if c.name == name and c.getRoleName() != "label")
+        control = next(c for c in dialog if c.name == name and role(c) != "label")
         check(f"{name} after #FF0000", value(control), want)
     check("hue and saturation after #FF0000", by_name(dialog, t("Hue and saturation"), "slider").description,
           hue_saturation(0, 255))
@@ -381,7 +397,7 @@ def main():
     print("The window as the accessibility bus shows it:")
     show(window)
 
-    check("window", (window.name, window.getRoleName()), ("Huevane", "frame"))
+    check("window", (window.name, role(window)), ("Huevane", "frame"))
     got = [row(child) for child in window]
     for i in range(max(len(got), len(WINDOW))):
         check(f"child {i}", got[i] if i < len(got) else None, WINDOW[i] if i < len(WINDOW) else None)
