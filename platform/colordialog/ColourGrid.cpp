@@ -172,8 +172,8 @@ void ColourGrid::focusInEvent(QFocusEvent *)
     update();
     // Qt tells assistive tools of the grid's focus after this handler; the
     // cell's focus goes after that, so the cell is what a screen reader says.
-    QMetaObject::invokeMethod(
-        this, [this] { setFocusCell(m_focus); }, Qt::QueuedConnection);
+    const auto focusCell = [this] { setFocusCell(m_focus); };
+    QMetaObject::invokeMethod(this, focusCell, Qt::QueuedConnection);
 }
 
 void ColourGrid::focusOutEvent(QFocusEvent *) { update(); }
