@@ -15,9 +15,10 @@ debug.debugLevel = debug.LEVEL_INFO
 debug.eventDebugLevel = debug.LEVEL_OFF
 debug.debugFile = open(sys.argv[2], 'w', buffering=1)
 
-from orca import orca
+from orca import orca, settings_manager
 
-manager = orca.getSettingsManager()
+# Orca 48 renamed its settings manager's calls (get_manager, get_prefs_dir)
+manager = (settings_manager.get_manager if hasattr(settings_manager, 'get_manager') else orca.getSettingsManager)()
 manager.activate(sys.argv[1], {})
-sys.path.insert(0, manager.getPrefsDir())
+sys.path.insert(0, manager.get_prefs_dir() if hasattr(manager, 'get_prefs_dir') else manager.getPrefsDir())
 sys.exit(orca.main())
