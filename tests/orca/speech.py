@@ -15,8 +15,9 @@ import subprocess
 import sys
 import time
 
-# The text Orca hands to speech; the voice follows it.
-SPOKEN = re.compile(r"SPEECH OUTPUT: '(.*)'(?:\[?\{'.*\}\]?| voice=.*)?$")
+# The text Orca hands to speech; the voice follows it (Orca 48 puts a space
+# before it).
+SPOKEN = re.compile(r"SPEECH OUTPUT: '(.*)'(?: ?\[?\{'.*\}\]?| voice=.*)?$")
 CYRILLIC = re.compile('[\u0400-\u04FF]')
 WEB = "Swaps the red and blue pairs of the hex text; every conversion keeps the native order."
 
@@ -73,6 +74,93 @@ def press(keys):
         subprocess.run(['xdotool', 'key', '--delay', '150', *keys.split()], check=True)
 
 
+# What a blind user must hear is one table, the steps below; where Orca's
+# versions word the same thing differently, a step names it by its kind,
+# and WORDING has each version's words for that kind: the words of the
+# newest version at or below the running Orca's. Every word is checked on
+# every version.
+WORDING = {
+    43: {
+        'frame': ["{name} frame."],
+        'back to frame': ["{name} frame."],
+        'button': ["{name} push button."],
+        'spin button': ["{name} {value} spin button."],
+        'slider': ["{name} slider {value}."],
+        'list': ["{name}.", "List with {items} items."],
+        'result': ["{text}."],
+    },
+    # Orca 48: a button is a "button", a spin button's value comes after
+    # its role, a slider's value is told as a percentage too, a list's
+    # name and size are one utterance, the program's results and the frame
+    # are spoken without a full stop, and the frame the focus comes back to
+    # by its name alone.
+    48: {
+        'frame': ["{name} frame"],
+        'back to frame': ["{name}"],
+        'button': ["{name} button."],
+        'spin button': ["{name} spin button {value}."],
+        'slider': ["{name} slider {value} {percent} percent."],
+        'list': ["{name} List with {items} items"],
+        'result': ["{text}"],
+    },
+}
+
+
+def orca_version():
+    from orca import orca_platform
+    return int(orca_platform.version.split('.')[0])
+
+
+class Say:
+    """Something heard that Orca's versions word differently: its kind and
+    what fills the wording."""
+
+    def __init__(self, kind, **parts):
+        self.kind, self.parts = kind, parts
+
+    def words(self, version):
+        known = [v for v in WORDING if v <= version]
+        if not known:
+            sys.exit(f"no wording for Orca {version}: the oldest known is {min(WORDING)}")
+        return [w.format(**self.parts) for w in WORDING[max(known)][self.kind]]
+
+
+def frame(name):
+    return Say('frame', name=name)
+
+
+def back_to(name):
+    return Say('back to frame', name=name)
+
+
+def button(name):
+    return Say('button', name=name)
+
+
+def spin(name, value):
+    return Say('spin button', name=name, value=value)
+
+
+def slider(name, value, percent):
+    return Say('slider', name=name, value=value, percent=percent)
+
+
+def listed(name, items):
+    return Say('list', name=name, items=items)
+
+
+def result(text):
+    return Say('result', text=text)
+
+
+def worded(expected, version):
+    """The utterances of a step, in the running Orca's words."""
+    said = []
+    for e in expected:
+        said += e.words(version) if isinstance(e, Say) else [e]
+    return said
+
+
 # The steps: keys, then what Orca must say (in this order; other words may
 # come between; after a single key, nothing twice). The keys run from the window as it opens, its
 # focus on "Hex to swatch".
@@ -81,76 +169,76 @@ TAB_WALK = [
     ("Tab", ["Red text.", "First of the three RGB fields."]),
     ("Tab", ["Green text.", "Second of the three RGB fields."]),
     ("Tab", ["Blue text.", "Third of the three RGB fields."]),
-    ("Tab", ["Hex to RGB push button."]),
-    ("Tab", ["RGB to hex push button."]),
-    ("Tab", ["Hex to integer push button."]),
+    ("Tab", [button("Hex to RGB")]),
+    ("Tab", [button("RGB to hex")]),
+    ("Tab", [button("Hex to integer")]),
     ("Tab", ["Integer text."]),
-    ("Tab", ["Integer to hex push button."]),
-    ("Tab", ["Swatch to hex push button."]),
-    ("Tab", ["Rotate pairs right push button."]),
-    ("Tab", ["Rotate pairs left push button."]),
-    ("Tab", ["Swap red and blue push button.", WEB]),
-    ("Tab", ["Hex to swatch push button."]),
+    ("Tab", [button("Integer to hex")]),
+    ("Tab", [button("Swatch to hex")]),
+    ("Tab", [button("Rotate pairs right")]),
+    ("Tab", [button("Rotate pairs left")]),
+    ("Tab", [button("Swap red and blue"), WEB]),
+    ("Tab", [button("Hex to swatch")]),
 ]
 COMMANDS = [
     ("Tab", ["Hex text."]),
     ("ctrl+a", []),
     ("type 123456", []),
-    ("Tab Tab Tab Tab Tab Tab", ["Hex to integer push button."]),
-    ("space", ["Integer 1193046."]),
-    ("shift+Tab shift+Tab", ["Hex to RGB push button."]),
-    ("space", ["Red 86, green 52, blue 18."]),
+    ("Tab Tab Tab Tab Tab Tab", [button("Hex to integer")]),
+    ("space", [result("Integer 1193046")]),
+    ("shift+Tab shift+Tab", [button("Hex to RGB")]),
+    ("space", [result("Red 86, green 52, blue 18")]),
     ("Tab Tab Tab", ["Integer text."]),
     ("ctrl+a", []),
     ("type 12x", []),
-    ("Tab", ["Integer to hex push button."]),
-    ("space", ["No change."]),
-    ("Tab Tab Tab Tab Tab", ["Hex to swatch push button."]),
-    ("space", ["Swatch 123456."]),
+    ("Tab", [button("Integer to hex")]),
+    ("space", [result("No change")]),
+    ("Tab Tab Tab Tab Tab", [button("Hex to swatch")]),
+    ("space", [result("Swatch 123456")]),
 ]
 # Flat review to the swatch (it takes no focus), Orca's left click on it.
 TO_SWATCH = ("KP_Page_Up", "Colour swatch")
 OPEN = [
     ("KP_Right", ["Colour "]),
-    ("KP_Divide", ["Colour dialog", "Hue and saturation slider 30.", "Hue 30, saturation 202."]),
+    ("KP_Divide", ["Colour dialog", slider("Hue and saturation", 30, percent=8), "Hue 30, saturation 202."]),
 ]
 DIALOG_TAB_WALK = [
-    ("Tab", ["Value strip slider 86."]),
-    ("Tab", ["Hue: 30 spin button."]),
-    ("Tab", ["Saturation: 202 spin button."]),
-    ("Tab", ["Value: 86 spin button."]),
-    ("Tab", ["Red: 86 spin button."]),
-    ("Tab", ["Green: 52 spin button."]),
-    ("Tab", ["Blue: 18 spin button."]),
+    ("Tab", [slider("Value strip", 86, percent=33)]),
+    ("Tab", [spin("Hue:", 30)]),
+    ("Tab", [spin("Saturation:", 202)]),
+    ("Tab", [spin("Value:", 86)]),
+    ("Tab", [spin("Red:", 86)]),
+    ("Tab", [spin("Green:", 52)]),
+    ("Tab", [spin("Blue:", 18)]),
     ("Tab", ["HTML: text."]),
-    ("Tab", ["OK push button."]),
-    ("Tab", ["Cancel push button."]),
-    ("Tab", ["Basic colours.", "List with 48 items.", "#FF8080."]),
-    ("Tab", ["Custom colours.", "List with 16 items.", "Empty."]),
-    ("Tab", ["Add to Custom Colours push button."]),
-    ("Tab", ["Pick Screen Colour push button."]),
-    ("Tab", ["Hue and saturation slider 30.", "Hue 30, saturation 202."]),
+    ("Tab", [button("OK")]),
+    ("Tab", [button("Cancel")]),
+    ("Tab", [listed("Basic colours", 48), "#FF8080."]),
+    ("Tab", [listed("Custom colours", 16), "Empty."]),
+    ("Tab", [button("Add to Custom Colours")]),
+    ("Tab", [button("Pick Screen Colour")]),
+    ("Tab", [slider("Hue and saturation", 30, percent=8), "Hue 30, saturation 202."]),
 ]
 DIALOG = [
     # The field: Right and Left move the hue, Up and Down the saturation,
     # and the value spoken is the one that moved; the colour once settled.
-    ("Right", ["31", "#563512."]),
+    ("Right", ["31", result("#563512")]),
     ("Up", ["203"]),
-    ("Up", ["204", "#563511."]),
-    ("Down Down Down", ["201", "#563512."]),
+    ("Up", ["204", result("#563511")]),
+    ("Down Down Down", ["201", result("#563512")]),
     # The basic colours speak their cells.
-    ("shift+Tab shift+Tab shift+Tab shift+Tab", ["Basic colours.", "#FF8080."]),
+    ("shift+Tab shift+Tab shift+Tab shift+Tab", [listed("Basic colours", 48), "#FF8080."]),
     ("Right", ["#FFFF80."]),
     ("Right", ["#80FF80."]),
     ("Down", ["#80FF00."]),
     # OK: focus goes back where it was, and the new swatch is told.
-    ("Return", ["Huevane frame.", "Hex to swatch push button.", "Swatch 00FF80."]),
+    ("Return", [back_to("Huevane"), button("Hex to swatch"), result("Swatch 00FF80")]),
 ]
 # Opened again, the dialog says its title every time; Escape changes nothing.
 REOPEN = [
     ("KP_Right", ["Colour "]),
-    ("KP_Divide", ["Colour dialog", "Hue and saturation slider 89."]),
-    ("Escape", ["Huevane frame.", "Hex to swatch push button."]),
+    ("KP_Divide", ["Colour dialog", slider("Hue and saturation", 89, percent=24)]),
+    ("Escape", [back_to("Huevane"), button("Hex to swatch")]),
 ]
 # The window's key opens it from a field too, and the focus comes back there.
 KEY_OPEN = [
@@ -162,11 +250,13 @@ KEY_OPEN = [
 
 
 class Run:
-    def __init__(self, log):
+    def __init__(self, log, version):
         self.log = log
+        self.version = version
         self.failures = []
 
     def step(self, keys, expected):
+        expected = worded(expected, self.version)
         press(keys)
         said = self.log.until(expected)
         print(f"{keys:24} {said}", flush=True)
@@ -199,11 +289,12 @@ def main():
     if "Screen reader on." not in started:
         sys.exit(f"Orca did not start: {started}")
     app = subprocess.Popen(args.program)
-    run = Run(log)
+    run = Run(log, orca_version())
     try:
-        opened = log.until(["Huevane frame.", "Hex to swatch push button."], limit=30)
+        opening = worded([frame("Huevane"), button("Hex to swatch")], run.version)
+        opened = log.until(opening, limit=30)
         print(f"{'(start)':24} {opened}", flush=True)
-        if not in_order(["Huevane frame.", "Hex to swatch push button."], opened):
+        if not in_order(opening, opened):
             run.failures.append(f"the window opened saying {opened}")
         if args.transcript:
             for line in open(args.transcript):
