@@ -5,6 +5,7 @@
 # standard place and passes the desktop's own validators.
 set -euo pipefail
 source "$(dirname "$0")/lib/harness.sh"
+source "$(dirname "$0")/lib/appstream.sh"
 enter_session -- "$@"
 build=$1 id=$2
 prefix=$(mktemp -d)
@@ -20,7 +21,7 @@ for f in bin/huevane \
   [ -e "$prefix/$f" ] || { echo "missing: $f"; exit 1; }
 done
 desktop-file-validate "$prefix/share/applications/$id.desktop"
-appstreamcli validate --no-net --pedantic "$prefix/share/metainfo/$id.metainfo.xml"
+appstream_passes validate --no-net --pedantic "$prefix/share/metainfo/$id.metainfo.xml"
 # one version: the package's, in its changelog
 version=$(sed -n '1s/^[^(]*(\([^)-]*\).*/\1/p' "$(dirname "$0")/../debian/changelog")
 grep -q "<release version=\"$version\"" "$prefix/share/metainfo/$id.metainfo.xml" ||
