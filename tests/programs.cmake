@@ -7,6 +7,30 @@
 # What a build adds to one of them (another platform, another language, a
 # peer to drag from) stays in that build's file.
 set(tests ${CMAKE_CURRENT_LIST_DIR})
+
+# Qt 6.8's QTRY_* macros turn their timeout, a std::chrono::milliseconds,
+# into an int inside Qt's own header (qtestcase.h), and GCC's -Wconversion
+# reports that at every call, whatever the call passes: nothing at the call
+# can avoid it. Where this Qt's header does so, the tests (these programs
+# and the rest of this folder) go without that warning; the program's own
+# code keeps it, and so do the tests against a Qt whose macros convert
+# cleanly (Qt 6.4).
+include(CheckCXXSourceCompiles)
+set(CMAKE_REQUIRED_FLAGS "-Wconversion -Werror")
+set(CMAKE_REQUIRED_LIBRARIES Qt6::Test)
+set(CMAKE_REQUIRED_QUIET ON)
+check_cxx_source_compiles([[
+#include <QTest>
+static void tries() { QTRY_VERIFY(true); }
+int main() { tries(); }
+]] HUEVANE_QTRY_CONVERSION_CLEAN)
+unset(CMAKE_REQUIRED_FLAGS)
+unset(CMAKE_REQUIRED_LIBRARIES)
+unset(CMAKE_REQUIRED_QUIET)
+if(NOT HUEVANE_QTRY_CONVERSION_CLEAN)
+    message(STATUS "Qt's QTRY_* macros warn with -Wconversion: the tests are built without it")
+    add_compile_options(-Wno-conversion)
+endif()
 set(form_test ${tests}/FormTest.h ${tests}/ModalDialog.h)
 
 # Which language the window speaks, from the session's list.
