@@ -16,7 +16,31 @@ trap 'rm -rf "$work"' EXIT
 mkdir "$work/huevane"
 
 source "$src/tests/lib/tree.sh"
+source "$src/scripts/release.sh"
 copy_source_tree "$src" "$work/huevane"
+
+# The release the package is built for goes into its version (scripts/
+# release.sh): an entry on top of the copy's changelog, as for a rebuild.
+# It is dated a second after the entry below it: later, as lintian wants,
+# and the same for every build of the same tree, so the package is too.
+suffix=$(release_suffix)
+if [ -n "$suffix" ]; then
+  changelog=$work/huevane/debian/changelog
+  version=$(dpkg-parsechangelog -l "$changelog" -S Version)
+  maintainer=$(dpkg-parsechangelog -l "$changelog" -S Maintainer)
+  date=$(LC_ALL=C date -u -R -d "@$(($(dpkg-parsechangelog -l "$changelog" -S Timestamp) + 1))")
+  codename=$(sed -n 's/^VERSION_CODENAME=//p' /etc/os-release)
+  {
+    echo "huevane ($version$suffix) ${codename:-unstable}; urgency=medium"
+    echo
+    echo "  * Built for Debian ${suffix#+deb}${codename:+ ($codename)}."
+    echo
+    echo " -- $maintainer  $date"
+    echo
+    cat "$changelog"
+  } >"$changelog.new"
+  mv "$changelog.new" "$changelog"
+fi
 
 export DEB_BUILD_OPTIONS=${DEB_BUILD_OPTIONS-nocheck}
 profiles=()
