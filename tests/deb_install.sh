@@ -5,6 +5,12 @@
 # more than the libraries the program links, its files in place, the
 # installed program started on an X server and closed, then purged with
 # none of its files left behind.
+# A package built for another Debian release (its version says which,
+# scripts/release.sh) is what a user of this one may be given too: one for
+# an earlier release must install and work the same (its Depends name that
+# release's library packages, which this one's provide); one for a later
+# release must be refused by apt, saying which dependencies it cannot meet,
+# with nothing installed.
 # Needs root or sudo without a password; skips (77) without, and also when
 # huevane is on this machine already: the test never replaces an install.
 #   tests/deb_install.sh DEBDIR
@@ -16,6 +22,9 @@ shopt -s nullglob
 debs=("$1"/huevane_*.deb)
 [ ${#debs[@]} = 1 ] || { echo "want one huevane_*.deb in $1, found ${#debs[@]}"; exit 1; }
 deb=$(realpath "${debs[0]}")
+source "$here/../scripts/release.sh"
+built_for=$(release_of_version "$(dpkg-deb -f "$deb" Version)")
+this=$(release_of_version "$(release_suffix)")
 
 if [ "$(id -u)" = 0 ]; then
   as=()
@@ -43,6 +52,17 @@ installed=
 log=$(mktemp)
 trap 'rm -f "$log"; [ -z "$installed" ] || "${apt[@]}" purge huevane >/dev/null 2>&1 || true' EXIT
 echo "apt-get install $deb"
+if [ -n "$built_for" ] && [ -n "$this" ] && [ "$built_for" -gt "$this" ]; then
+  echo "(built for Debian $built_for, on Debian $this: apt must refuse it)"
+  rc=0
+  "${apt[@]}" install "$deb" >"$log" 2>&1 || rc=$?
+  cat "$log"
+  [ "$rc" != 0 ] || { installed=1; echo "apt installed a package of a later release"; exit 1; }
+  case $(status) in "" | not-installed) ;; *) echo "huevane is $(status) after the refusal"; exit 1 ;; esac
+  grep -q '^ *huevane : Depends: ' "$log" || { echo "apt did not say which dependency it cannot meet"; exit 1; }
+  echo "refused with exit code $rc, naming the unmet dependencies; nothing installed"
+  exit 0
+fi
 "${apt[@]}" install "$deb" >"$log" 2>&1 || { cat "$log"; exit 1; }
 installed=1
 # What apt had to add besides the package itself
@@ -53,12 +73,16 @@ awk '/^The following NEW packages/ { on = 1; next } on && /^  / { print "new: " 
 # library the program links, and each such library's package is named.
 depends=$(dpkg-query -W -f='${Depends}' huevane)
 echo "Depends: $depends"
-named=$(tr ',' '\n' <<<"$depends" | sed 's/^ *//; s/[ (:].*//' | sort -u)
-multiarch=$(dpkg-architecture -qDEB_HOST_MULTIARCH)
-linked=$(objdump -p /usr/bin/huevane | awk '$1 == "NEEDED" { print $2 }' | while read -r so; do
-  dpkg-query -S "*/$multiarch/$so" | sed 's/[:,].*//' | head -n 1
-done | sort -u)
-[ "$named" = "$linked" ] || { echo "Depends names:"; echo "$named"; echo "the linked libraries come from:"; echo "$linked"; exit 1; }
+if [ "$built_for" != "$this" ]; then
+  echo "(built for Debian $built_for: its Depends are that release's names, met here by what provides them)"
+else
+  named=$(tr ',' '\n' <<<"$depends" | sed 's/^ *//; s/[ (:].*//' | sort -u)
+  multiarch=$(dpkg-architecture -qDEB_HOST_MULTIARCH)
+  linked=$(objdump -p /usr/bin/huevane | awk '$1 == "NEEDED" { print $2 }' | while read -r so; do
+    dpkg-query -S "*/$multiarch/$so" | sed 's/[:,].*//' | head -n 1
+  done | sort -u)
+  [ "$named" = "$linked" ] || { echo "Depends names:"; echo "$named"; echo "the linked libraries come from:"; echo "$linked"; exit 1; }
+fi
 
 id=org.huevane.Huevane
 for f in /usr/bin/huevane /usr/share/applications/$id.desktop /usr/share/metainfo/$id.metainfo.xml \
