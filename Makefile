@@ -10,6 +10,8 @@
 # Windows is built from, the Windows build with its tests under Wine (which
 # `make test` runs elsewhere too when the cross tools and Wine are
 # installed). `make win` builds the Windows installer and zip into dist/.
+# .ci/run, which runs `make test` on two releases, sets
+# HUEVANE_SANITIZE_FUZZ_BENCH (below) so that those three run in one only.
 SHELL   := /bin/bash
 BUILD   ?= build
 JOBS    ?= $(shell nproc)
@@ -39,9 +41,13 @@ WIN_BUILD ?= build-win
 # Windows build and its tests in a root of a release that has it. In CI the
 # Windows tests run where the machine's Qt builds it (CI runs ./test on each
 # release); elsewhere wherever the cross tools and Wine are installed.
+# HUEVANE_WIN (yes, or empty) decides instead where it is given.
 WIN_HERE = $(shell bash scripts/win.sh --here && echo yes)
-WIN_TESTS := $(if $(CI),$(WIN_HERE),$(shell command -v x86_64-w64-mingw32-g++-posix >/dev/null && \
+HUEVANE_WIN ?= $(if $(CI),$(WIN_HERE),$(shell command -v x86_64-w64-mingw32-g++-posix >/dev/null && \
 	{ command -v wine64 || test -x /usr/lib/wine/wine64; } >/dev/null && command -v makensis >/dev/null && echo yes))
+# The sanitizer pass, the fuzzers and the benchmark run in CI; .ci/run runs
+# them on one of its two releases only (HUEVANE_SANITIZE_FUZZ_BENCH empty in the other).
+HUEVANE_SANITIZE_FUZZ_BENCH ?= $(if $(CI),yes)
 
 .PHONY: setup build run test test-sanitize test-fuzz bench deb win test-win clean FORCE
 
@@ -81,10 +87,10 @@ run: build
 
 test: build
 	cd $(BUILD) && $(CTEST) $(CTEST_FILTER)
-ifneq ($(CI),)
+ifneq ($(HUEVANE_SANITIZE_FUZZ_BENCH),)
 	$(MAKE) test-sanitize test-fuzz bench
 endif
-ifneq ($(WIN_TESTS),)
+ifneq ($(HUEVANE_WIN),)
 	$(MAKE) test-win
 endif
 
