@@ -264,10 +264,8 @@ void TestCommands::rearrangements_data()
     // One character of three or four bytes (in the field, beyond the BMP,
     // a surrogate pair), then ABCDE: each command moves it whole.
     const auto firstThenABCDE = [](const char *name, const QByteArray &c) {
-        QTest::newRow(name) << c + "ABCDE"
-                            << "DE" + c + "ABC"
-                            << "BCDE" + c + "A"
-                            << "DEBC" + c + "A";
+        QTest::newRow(name) << c + "ABCDE" << QByteArray("DE") + c + "ABC" << QByteArray("BCDE") + c + "A"
+                            << QByteArray("DEBC") + c + "A";
     };
     firstThenABCDE("U+FF11 fullwidth digit one, 3 bytes", "\xEF\xBC\x91");
     firstThenABCDE("U+30BF katakana ta, 3 bytes", "\xE3\x82\xBF");
