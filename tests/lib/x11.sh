@@ -35,12 +35,21 @@ start_x_server() {
 # Up to thirty seconds: on a loaded machine ten were seen not to be enough.
 start_window_manager() {
   # its cache (a log of each session) in the session's folder, not the home
-  XDG_CACHE_HOME=$XDG_RUNTIME_DIR/openbox-cache openbox >/dev/null 2>&1 & wm=$!
+  local log=$XDG_RUNTIME_DIR/openbox.log status
+  XDG_CACHE_HOME=$XDG_RUNTIME_DIR/openbox-cache openbox >"$log" 2>&1 & wm=$!
   for _ in $(seq 300); do
     xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
+    kill -0 $wm 2>/dev/null || break
     sleep 0.1
   done
-  echo "the window manager did not start" >&2
+  # which of the two: it ended, or it is still starting
+  if kill -0 $wm 2>/dev/null; then
+    echo "the window manager did not start: openbox runs but manages no windows yet" >&2
+  else
+    wait $wm && status=0 || status=$?
+    echo "the window manager did not start: openbox ended with $status" >&2
+  fi
+  cat "$log" >&2
   return 1
 }
 
