@@ -100,5 +100,13 @@ client_size() {
 
 close_window() {
   xdotool windowactivate --sync "$1" key --clearmodifiers alt+F4
-  wait_exit "$2" || { echo "still running after Alt+F4" >&2; return 1; }
+  wait_exit "$2" && return 0
+  # which of the two: the close never reached the window, or it did and
+  # the program has not ended
+  if xwininfo -id "$1" 2>/dev/null | grep -q 'Map State: IsViewable'; then
+    echo "still running after Alt+F4, its window still on screen" >&2
+  else
+    echo "still running after Alt+F4, its window closed" >&2
+  fi
+  return 1
 }
