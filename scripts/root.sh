@@ -10,16 +10,20 @@
 # on the way out, whatever the command's exit. Needs root and debootstrap.
 #   scripts/root.sh RELEASE [COMMAND [ARGS...]]     (default: ./test)
 #   scripts/root.sh RELEASE --path                  prints the root's folder
+#   scripts/root.sh RELEASE --work                  and the tree's folder in it
 set -euo pipefail
 src=$(cd "$(dirname "$0")/.." && pwd)
 release=${1:?which release: bookworm or trixie}
 shift
 roots=${HUEVANE_ROOTS:-/var/cache/huevane/roots}
 root=$roots/$release
-if [ "${1:-}" = --path ]; then
-  echo "$root"
-  exit 0
-fi
+# The tree's folder in the root is named for the tree's whole path, so two
+# clones of one name keep their builds apart.
+work=/work/$(basename "$src")-$(printf '%s' "$src" | sha256sum | cut -c1-8)
+case ${1:-} in
+  --path) echo "$root"; exit 0 ;;
+  --work) echo "$root$work"; exit 0 ;;
+esac
 [ $# -gt 0 ] || set -- ./test
 [ "$(id -u)" -eq 0 ] || { echo "scripts/root.sh needs root (debootstrap, chroot, mounts)" >&2; exit 1; }
 
@@ -81,9 +85,8 @@ mount_in /dev/shm -t tmpfs tmpfs
 mount_in /tmp -t tmpfs tmpfs
 mount_in /run -t tmpfs tmpfs
 
-# The tree as it stands, into a folder of the root named for its path; its
-# build folders there are kept from run to run (only the sources are replaced).
-work=/work/$(basename "$src")-$(printf '%s' "$src" | sha256sum | cut -c1-8)
+# The tree as it stands, into its folder in the root; its build folders
+# there are kept from run to run (only the sources are replaced).
 mkdir -p "$root$work"
 find "$root$work" -mindepth 1 -maxdepth 1 ! -name 'build*' -exec rm -rf {} +
 # Files deleted but not committed are left out, not an error.

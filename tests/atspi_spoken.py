@@ -127,7 +127,15 @@ def heard_results(reader, window):
 
 
 def dialogs(app):
-    return [w for w in app if w and w.getRole() == pyatspi.ROLE_DIALOG and w.getState().contains(pyatspi.STATE_SHOWING)]
+    """The dialogs showing; one that goes away while it is asked about is gone."""
+    shown = []
+    for w in app:
+        try:
+            if w and w.getRole() == pyatspi.ROLE_DIALOG and w.getState().contains(pyatspi.STATE_SHOWING):
+                shown.append(w)
+        except GLib.GError:
+            pass
+    return shown
 
 
 def captions_without_marks(reader, dialog):
