@@ -14,7 +14,7 @@ packages=(
   cmake make g++ pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev libx11-dev
   fonts-dejavu-core
-  xvfb x11-utils x11-xserver-utils xdotool imagemagick openbox
+  xvfb x11-utils x11-xserver-utils xdotool imagemagick openbox iproute2
   desktop-file-utils appstream libxml2-utils bc
   # The fuzzers' compiler and run-time; the sources' formatter
   clang libclang-rt-dev clang-format

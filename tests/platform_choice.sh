@@ -25,10 +25,9 @@ unset QT_QPA_PLATFORM
 # Default: on the X server, frame at 153, 447, and no Wayland window at all.
 WAYLAND_DEBUG=1 "$program" 2>"$logs/default.log" & app=$!
 win=$(wait_window Huevane) || { echo "no window on the X server"; exit 1; }
-read -r fx fy _ _ < <(frame_geometry "$win") || exit 1
-frame=$fx,$fy
-echo "default: on the X server, frame at $frame"
-[ "$frame" = 153,447 ] || { echo "frame is not at 153,447"; exit 1; }
+at_stored_place() { [ "$1,$2" = 153,447 ]; }
+frame=$(wait_frame "$win" at_stored_place) || { echo "frame is not at 153,447: $frame"; exit 1; }
+echo "default: on the X server, frame at ${frame% * *}"
 ! grep -q xdg_toplevel "$logs/default.log" || { echo "a Wayland window was made too"; exit 1; }
 kill $app; wait $app || true; app=
 
@@ -38,8 +37,10 @@ run_on_wayland() {
   WAYLAND_DEBUG=1 "$@" 2>"$log" & app=$!
   wait_first_frame "$log" $app >/dev/null || { echo "$*: no Wayland window"; exit 1; }
   grep -q 'set_title("Huevane")' "$log" || { echo "$*: the Wayland window is not titled Huevane"; exit 1; }
-  sleep 0.5 # an X window, if any, would be mapped by now
+  # Qt's platform is chosen before any window is made: on Wayland the
+  # program has no connection to the X server at all.
   [ -z "$(window_id Huevane)" ] || { echo "$*: the window is on the X server"; exit 1; }
+  ! connected_to_x "$app" || { echo "$*: the program is connected to the X server"; exit 1; }
   close_and_wait $app || exit 1
   app=
   [ "$rc" = 0 ] || { echo "$*: exit code $rc"; exit 1; }

@@ -55,6 +55,9 @@ using namespace colordialog;
 namespace {
 
 bool onX11() { return QGuiApplication::platformName() == QLatin1String("xcb"); }
+// How long the desktop may take to answer (a frame, a move) on a loaded
+// machine; a wait ends as soon as it has.
+constexpr int desktopWait = 60000;
 // On X11 with a window manager, which frames the windows (x11_run.sh --no-wm runs none).
 bool framed() { return onX11() && qEnvironmentVariableIsEmpty("HUEVANE_NO_WM"); }
 
@@ -1129,7 +1132,7 @@ void TestColourDialog::dragsBetweenPrograms()
         QSKIP("drag and drop between programs: the X11 run does it");
     open(QColor(1, 2, 3));
     dialog->move(300, 200);
-    QTRY_VERIFY(dialog->frameGeometry().left() >= 300);
+    QTRY_VERIFY_WITH_TIMEOUT(dialog->frameGeometry().left() >= 300, desktopWait);
     QProcess other, hand;
     const auto stop = qScopeGuard([&] {
         hand.waitForFinished();
@@ -1137,7 +1140,7 @@ void TestColourDialog::dragsBetweenPrograms()
         other.waitForFinished();
     });
     other.start(QStringLiteral(COLOUR_PEER), peer);
-    QVERIFY(other.waitForReadyRead(10000));
+    QVERIFY(other.waitForReadyRead(desktopWait));
     QCOMPARE(other.readLine().trimmed(), QByteArray("ready"));
 
     const QPoint slot = custom()->mapToGlobal(custom()->cellRect(5).center());
@@ -1152,11 +1155,11 @@ void TestColourDialog::dragsBetweenPrograms()
             " mousemove --window %1 55 55 sleep 0.5 mousemove --window %1 60 60 sleep 0.5 mouseup 1";
     hand.start("xdotool", steps.split(' '));
     if (peer[0] == "source") {
-        QTRY_COMPARE_WITH_TIMEOUT(dialog->customColours()[5], rgbToColour(QColor::fromString(received)), 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(dialog->customColours()[5], rgbToColour(QColor::fromString(received)), desktopWait);
         QCOMPARE(dialog->currentColour(), QColor(1, 2, 3)); // a slot is filled, nothing chosen
     } else {
         QByteArray out;
-        QTRY_VERIFY_WITH_TIMEOUT((out += other.readAll()).contains("text"), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT((out += other.readAll()).contains("text"), desktopWait);
         QCOMPARE(QString::fromLatin1(out), received);
     }
 }
@@ -1429,7 +1432,7 @@ bool TestColourDialog::overOwner(QWidget &owner, const std::function<void(Colour
     if (!QTest::qWaitForWindowExposed(&owner))
         return false;
     // on X11 the window manager's frame is known once it has framed the window
-    if (framed() && !QTest::qWaitFor([&] { return owner.frameGeometry() != owner.geometry(); }))
+    if (framed() && !QTest::qWaitFor([&] { return owner.frameGeometry() != owner.geometry(); }, desktopWait))
         return false;
     TColorDialog component;
     const WhenModalDialogOpens<ColourDialogWindow> shown(this, act);
@@ -1451,7 +1454,8 @@ void TestColourDialog::noMinimiseOrMaximiseButton()
             return;
         // What the window manager is told: move, close, no minimise or
         // maximise function (8, 16) or button (32, 64).
-        QTRY_VERIFY(xprop(shown->winId(), "_NET_WM_ALLOWED_ACTIONS").contains("_NET_WM_ACTION_CLOSE"));
+        QTRY_VERIFY_WITH_TIMEOUT(xprop(shown->winId(), "_NET_WM_ALLOWED_ACTIONS").contains("_NET_WM_ACTION_CLOSE"),
+                                 desktopWait);
         const QString motif = xprop(shown->winId(), "_MOTIF_WM_HINTS");
         const QStringList v = motif.section(" = ", 1).split(", ");
         QVERIFY2(v.size() >= 3, qPrintable(motif));
@@ -1480,24 +1484,29 @@ void TestColourDialog::placedByItsFrame()
     owner.move(40, 60);
     QVERIFY(overOwner(owner, [&](ColourDialogWindow *shown) {
         if (framed())
-            QTRY_VERIFY(shown->frameGeometry() != shown->geometry());
-        QTest::qWait(100); // a late move by the window manager would show now
+            QTRY_VERIFY_WITH_TIMEOUT(shown->frameGeometry() != shown->geometry(), desktopWait);
         const QRect free = owner.screen()->availableGeometry();
-        const QRect frame = shown->frameGeometry();
         const auto axis = [](int areaStart, int area, int size, int third) {
             const int placed = areaStart + (area - size) / third;
             return size >= area ? areaStart : std::clamp(placed, areaStart, areaStart + area - size);
         };
-        const QPoint expected(axis(free.left(), free.width(), frame.width(), 2),
-                              axis(free.top(), free.height(), frame.height(), 3));
-        QVERIFY2((frame.topLeft() - expected).manhattanLength() <= 1,
-                 qPrintable(QString("frame %1,%2 %3x%4, expected at %5,%6")
-                                .arg(frame.x())
-                                .arg(frame.y())
-                                .arg(frame.width())
-                                .arg(frame.height())
-                                .arg(expected.x())
-                                .arg(expected.y())));
+        // The window manager, or the dialog placing itself by a frame told
+        // late, may still move it.
+        const auto misplaced = [&]() -> QString {
+            const QRect frame = shown->frameGeometry();
+            const QPoint expected(axis(free.left(), free.width(), frame.width(), 2),
+                                  axis(free.top(), free.height(), frame.height(), 3));
+            if ((frame.topLeft() - expected).manhattanLength() <= 1)
+                return {};
+            return QString("frame %1,%2 %3x%4, expected at %5,%6")
+                .arg(frame.x())
+                .arg(frame.y())
+                .arg(frame.width())
+                .arg(frame.height())
+                .arg(expected.x())
+                .arg(expected.y());
+        };
+        QTRY_VERIFY2_WITH_TIMEOUT(misplaced().isEmpty(), qPrintable(misplaced()), desktopWait);
     }));
 }
 
@@ -1508,16 +1517,20 @@ void TestColourDialog::wholeOnScreensSmallerThanItself()
 {
     QWidget owner;
     owner.resize(320, 150);
+    // placed by its frame's corner, as the program's window is: a window
+    // manager that frames a window where it stands (static gravity) moves
+    // nothing, and Qt looks at a window's frame again only when it moves
+    owner.move(0, 0);
     QVERIFY(overOwner(owner, [&](ColourDialogWindow *shown) {
         if (framed())
-            QTRY_VERIFY(shown->frameGeometry() != shown->geometry());
-        QTest::qWait(100); // a late move by the window manager would show now
+            QTRY_VERIFY_WITH_TIMEOUT(shown->frameGeometry() != shown->geometry(), desktopWait);
         QStringList faults;
         const auto text = [](QRect r) {
             return QString("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
         };
         const QRect free = owner.screen()->availableGeometry();
-        if (!free.contains(shown->frameGeometry()))
+        // (a frame told late may still move it there)
+        if (!QTest::qWaitFor([&] { return free.contains(shown->frameGeometry()); }, desktopWait))
             faults << QString("frame %1 not within %2").arg(text(shown->frameGeometry()), text(free));
         if (shown->minimumSize() != shown->maximumSize())
             faults << "not of a fixed size";

@@ -20,11 +20,11 @@ start_window_manager
 unset QT_QPA_PLATFORM
 "$program" & app=$!
 win=$(wait_window Huevane) || { echo "no window"; exit 1; }
-read -r fx fy _ _ < <(frame_geometry "$win") || exit 1
+at_stored_place() { [ "$1,$2" = 153,447 ]; }
+frame=$(wait_frame "$win" at_stored_place) || { echo "frame is not at 153, 447: $frame"; exit 1; }
 size=$(client_size "$win")
-echo "client $size, frame at $fx,$fy"
+echo "client $size, frame at ${frame% * *}"
 [ "$size" = 324x153 ] || { echo "client area is not 324 x 153"; exit 1; }
-[ "$fx,$fy" = 153,447 ] || { echo "frame is not at 153, 447"; exit 1; }
 
 # Fixed size and no maximise button, as the window manager is told.
 hints=$(xprop -id "$win" WM_NORMAL_HINTS _MOTIF_WM_HINTS)
@@ -40,7 +40,8 @@ dialog=$(wait_window Colour) || { echo "the swatch opened no dialog"; exit 1; }
 xdotool windowactivate --sync "$dialog" key --clearmodifiers alt+a
 sleep 0.3
 xdotool key --clearmodifiers Return
-for _ in $(seq 50); do xwininfo -id "$dialog" 2>/dev/null | grep -q IsViewable || break; sleep 0.1; done
+unmapped() { ! xwininfo -id "$dialog" 2>/dev/null | grep -q IsViewable; }
+wait_until unmapped || { echo "the dialog stayed open after Return"; exit 1; }
 
 close_window "$win" $app || exit 1
 app=
@@ -50,12 +51,12 @@ app=
 printf 'Xft.dpi:\t192\n' | xrdb -nocpp -merge
 "$program" & app=$!
 size=
-for _ in $(seq 100); do
+doubled() {
   win=$(window_id Huevane) || true
   [ -n "$win" ] && size=$(client_size "$win")
-  [ "$size" = 648x306 ] && break
-  sleep 0.1
-done
+  [ "$size" = 648x306 ]
+}
+wait_until doubled || true
 kill $app; wait $app || true
 app=
 [ "$size" = 648x306 ] || { echo "at 192 dpi the client area is $size, not 648x306"; exit 1; }

@@ -8,8 +8,14 @@
 #       is that run already. The home the session gives is $HOME.
 #   home_stays_empty [DIR]
 #       fails, listing them, if DIR ($HOME by default) holds any file.
+#   wait_until [-t SECONDS] COMMAND [ARG...]
+#       runs COMMAND every 50 ms until it succeeds, for at most SECONDS (60).
+#       A test waits for what it needs to be so (a window mapped, a property
+#       set, a process gone), never for a time that has seemed enough: the
+#       clock only bounds the wait, generously, as a loaded machine needs.
+#       Fails if it never held.
 #   wait_exit PID [SECONDS]
-#       waits up to SECONDS (5) for PID, a child of the script, to end; its
+#       waits up to SECONDS (60) for PID, a child of the script, to end; its
 #       exit code is then in $rc. Fails if it is still running.
 
 harness_lib=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
@@ -35,9 +41,19 @@ home_stays_empty() {
   return 1
 }
 
+wait_until() {
+  local seconds=60 end
+  if [ "$1" = -t ]; then seconds=$2; shift 2; fi
+  end=$((SECONDS + seconds))
+  until "$@"; do
+    (( SECONDS < end )) || return 1
+    sleep 0.05
+  done
+}
+
+gone() { ! kill -0 "$1" 2>/dev/null; }
+
 wait_exit() {
-  local pid=$1 tenths=$(( ${2:-5} * 10 ))
-  for _ in $(seq "$tenths"); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
-  kill -0 "$pid" 2>/dev/null && return 1
-  wait "$pid" && rc=0 || rc=$?
+  wait_until -t "${2:-60}" gone "$1" || return 1
+  wait "$1" && rc=0 || rc=$?
 }

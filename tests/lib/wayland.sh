@@ -11,8 +11,8 @@
 #       (WAYLAND_DEBUG=1), has its first frame on screen; prints the
 #       toplevel's id.
 #   close_and_wait PID
-#       the compositor closes the windows (the closer module); waits up to
-#       five seconds for PID to end, its exit code in $rc.
+#       the compositor closes the windows (the closer module); waits for PID
+#       to end, its exit code in $rc.
 
 source "$(dirname "${BASH_SOURCE[0]}")/harness.sh"
 
@@ -32,14 +32,11 @@ start_weston() {
   local socket=wayland-huevane
   weston --backend=headless-backend.so --no-config --socket=$socket --width=1024 --height=768 \
     ${1:+--modules="$1"} --log="$2" >/dev/null 2>&1 & weston=$!
-  for _ in $(seq 100); do
-    if [ -S "$XDG_RUNTIME_DIR/$socket" ]; then
-      export WAYLAND_DISPLAY=$socket
-      return 0
-    fi
-    kill -0 $weston 2>/dev/null || break
-    sleep 0.1
-  done
+  socket_or_end() { [ -S "$XDG_RUNTIME_DIR/$socket" ] || gone "$weston"; }
+  if wait_until socket_or_end && [ -S "$XDG_RUNTIME_DIR/$socket" ]; then
+    export WAYLAND_DISPLAY=$socket
+    return 0
+  fi
   echo "weston did not start:" >&2
   cat "$2" >&2
   return 1
@@ -47,18 +44,19 @@ start_weston() {
 
 # The first frame is a buffer committed after the first configure was
 # acknowledged: only then does the compositor have a window to close.
+first_frame() {
+  toplevel=$(sed -n "s/.*get_toplevel(new id xdg_toplevel$id_mark\\([0-9]*\\)).*/\\1/p" "$1" | head -n 1)
+  [ -n "$toplevel" ] && grep -q 'ack_configure' "$1" && grep -q "wl_surface$id_mark[0-9]*\\.attach(wl_buffer" "$1"
+}
+first_frame_or_end() { first_frame "$1" || gone "$2"; }
+
 wait_first_frame() {
   local toplevel=
-  for _ in $(seq 100); do
-    toplevel=$(sed -n "s/.*get_toplevel(new id xdg_toplevel$id_mark\\([0-9]*\\)).*/\\1/p" "$1" | head -n 1)
-    if [ -n "$toplevel" ] && grep -q 'ack_configure' "$1" && grep -q "wl_surface$id_mark[0-9]*\\.attach(wl_buffer" "$1"; then
-      echo "$toplevel"
-      return 0
-    fi
-    kill -0 "$2" 2>/dev/null || { echo "the program ended early" >&2; tail -n 20 "$1" >&2; return 1; }
-    sleep 0.1
-  done
-  echo "no first frame on Wayland" >&2
+  if wait_until first_frame_or_end "$1" "$2" && first_frame "$1"; then
+    echo "$toplevel"
+    return 0
+  fi
+  gone "$2" && echo "the program ended early" >&2 || echo "no first frame on Wayland" >&2
   tail -n 20 "$1" >&2
   return 1
 }

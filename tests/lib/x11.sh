@@ -7,17 +7,21 @@
 #   start_x_server WxH [XVFB ARG...]
 #       an Xvfb of its own on a display number it picks itself (no two runs
 #       race for one); sets DISPLAY, its pid is in $xserver.
-#   start_window_manager
-#       openbox, once it manages windows; its pid is in $wm.
+#   start_window_manager [COMMAND...]
+#       openbox, or COMMAND (tests/slow_wm.c), once it manages windows; its
+#       pid is in $wm.
 #   window_id TITLE        the id of the program's top-level window TITLE
-#   wait_window TITLE      waits up to ten seconds for it to be on screen,
-#                          prints its id
+#   wait_window TITLE      waits for it to be on screen, prints its id
 #   frame_geometry WIN     "x y width height" of the window's frame, once the
-#                          window manager has drawn it and it stays put
+#                          window manager has told the frame
+#   wait_frame WIN CHECK   waits until `CHECK x y width height` holds for the
+#                          frame (the window manager or the program may still
+#                          move it); prints the frame as it was last seen
 #   client_size WIN        "WIDTHxHEIGHT" of the window itself
-#   close_window WIN PID   Alt+F4 on the window, as a user closes it; waits up
-#                          to five seconds for the program PID to end, its
-#                          exit code in $rc
+#   close_window WIN PID   Alt+F4 on the window, as a user closes it; waits
+#                          for the program PID to end, its exit code in $rc
+#   connected_to_x PID     whether PID holds a connection to this X server
+# Each wait is for a state of the server, bounded by wait_until's minute.
 
 source "$(dirname "${BASH_SOURCE[0]}")/harness.sh"
 
@@ -25,29 +29,31 @@ start_x_server() {
   local size=$1 fifo number
   shift
   fifo=$(mktemp -u) && mkfifo "$fifo"
-  Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp "$@" 3>"$fifo" >/dev/null 2>&1 & xserver=$!
-  read -r -t 10 number <"$fifo" || true
+  # -noreset: a server resets when its last client leaves, and drops a
+  # client that connects meanwhile ("could not connect to display"); the
+  # tests' clients come and go (xprop, xdotool, a window manager starting).
+  Xvfb -displayfd 3 -noreset -screen 0 "${size}x24" -nolisten tcp "$@" 3>"$fifo" >/dev/null 2>&1 & xserver=$!
+  read -r -t 60 number <"$fifo" || true
   rm -f "$fifo"
   [ -n "$number" ] || { echo "Xvfb did not start" >&2; return 1; }
   export DISPLAY=:$number
 }
 
-# Up to thirty seconds: on a loaded machine ten were seen not to be enough.
+wm_named() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
+wm_ready() { wm_named || gone "$wm"; }
+
 start_window_manager() {
-  # its cache (a log of each session) in the session's folder, not the home
   local log=$XDG_RUNTIME_DIR/openbox.log status
-  XDG_CACHE_HOME=$XDG_RUNTIME_DIR/openbox-cache openbox >"$log" 2>&1 & wm=$!
-  for _ in $(seq 300); do
-    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
-    kill -0 $wm 2>/dev/null || break
-    sleep 0.1
-  done
+  [ $# -gt 0 ] || set -- openbox
+  # openbox's cache (a log of each session) in the session's folder, not the home
+  XDG_CACHE_HOME=$XDG_RUNTIME_DIR/openbox-cache "$@" >"$log" 2>&1 & wm=$!
+  wait_until wm_ready && wm_named && return 0
   # which of the two: it ended, or it is still starting
-  if kill -0 $wm 2>/dev/null; then
-    echo "the window manager did not start: openbox runs but manages no windows yet" >&2
-  else
+  if gone "$wm"; then
     wait $wm && status=0 || status=$?
-    echo "the window manager did not start: openbox ended with $status" >&2
+    echo "the window manager did not start: ${1##*/} ended with $status" >&2
+  else
+    echo "the window manager did not start: ${1##*/} runs but manages no windows yet" >&2
   fi
   cat "$log" >&2
   return 1
@@ -57,40 +63,46 @@ window_id() {
   xwininfo -root -tree 2>/dev/null | awk -v t="\"$1\": (\"huevane\"" 'index($0, t) { print $1 }' | head -n 1
 }
 
-wait_window() {
+viewable() {
   local id
-  for _ in $(seq 100); do
-    id=$(window_id "$1") || true
-    if [ -n "$id" ] && xwininfo -id "$id" | grep -q 'Map State: IsViewable'; then
-      echo "$id"
-      return 0
-    fi
-    sleep 0.1
-  done
-  return 1
+  id=$(window_id "$1") || true
+  [ -n "$id" ] && xwininfo -id "$id" 2>/dev/null | grep -q 'Map State: IsViewable' && echo "$id"
 }
 
-# The frame's place is the window's own less its offset in the frame; its
-# size the window's and the borders the window manager tells.
+wait_window() {
+  local title=$1 id
+  wait_until eval 'id=$(viewable "$title")' || return 1
+  echo "$id"
+}
+
+# The frame's place is the window's own less its offset in the frame (or,
+# where the window manager does not reparent, the borders it tells); its
+# size the window's and those borders.
+frame_now() {
+  local win=$1 extents l r t b x y w h
+  extents=$(xprop -id "$win" _NET_FRAME_EXTENTS 2>/dev/null | awk -F' = ' '/=/ { gsub(/,/, "", $2); print $2 }')
+  [ -n "$extents" ] || return 1
+  read -r l r t b <<<"$extents"
+  read -r x y w h < <(xwininfo -id "$win" -children -stats | awk -v l="$l" -v t="$t" -F: '
+    /Absolute upper-left X/ { ax = $2 } /Absolute upper-left Y/ { ay = $2 }
+    /Relative upper-left X/ { rx = $2 } /Relative upper-left Y/ { ry = $2 }
+    /Width/ { w = $2 } /Height/ { h = $2 } /Parent window id:.*the root window/ { root = 1 }
+    END { if (root) { rx = l; ry = t } print ax - rx, ay - ry, w + 0, h + 0 }')
+  echo "$x $y $((w + l + r)) $((h + t + b))"
+}
+
 frame_geometry() {
-  local win=$1 last= now extents l r t b x y w h
-  for _ in $(seq 30); do
-    now=$(xwininfo -id "$win" | awk -F: '
-      /Absolute upper-left X/ { ax = $2 } /Absolute upper-left Y/ { ay = $2 }
-      /Relative upper-left X/ { rx = $2 } /Relative upper-left Y/ { ry = $2 }
-      /Width/ { w = $2 } /Height/ { h = $2 }
-      END { print ax - rx, ay - ry, w + 0, h + 0 }')
-    extents=$(xprop -id "$win" _NET_FRAME_EXTENTS | awk -F' = ' '{ gsub(/,/, "", $2); print $2 }')
-    if [ -n "$extents" ] && [ "$now" = "$last" ]; then
-      read -r l r t b <<<"$extents"
-      read -r x y w h <<<"$now"
-      echo "$x $y $((w + l + r)) $((h + t + b))"
-      return 0
-    fi
-    last=$now
-    sleep 0.1
-  done
-  echo "the frame of window $win did not settle" >&2
+  local win=$1 frame
+  wait_until eval 'frame=$(frame_now "$win")' || { echo "window $win was never framed" >&2; return 1; }
+  echo "$frame"
+}
+
+wait_frame() {
+  local win=$1 frame=
+  shift
+  frame_holds() { frame=$(frame_now "$win") && "$@" $frame; }
+  wait_until frame_holds "$@" && { echo "$frame"; return 0; }
+  echo "${frame:-never framed}"
   return 1
 }
 
@@ -109,4 +121,13 @@ close_window() {
     echo "still running after Alt+F4, its window closed" >&2
   fi
   return 1
+}
+
+# The server's end of each of its connections names the display; its peer
+# is a socket of the client's.
+connected_to_x() {
+  local sockets
+  sockets=$(find /proc/"$1"/fd -lname 'socket:*' -printf '%l\n' 2>/dev/null | tr -dc '0-9\n')
+  [ -n "$sockets" ] || return 1
+  ss -xn | awk -v s="X11-unix/X${DISPLAY#:}" '$5 ~ s "$" { print $8 }' | grep -qxF -f <(echo "$sockets")
 }
