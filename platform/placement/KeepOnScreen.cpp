@@ -10,6 +10,7 @@
 #include <QGuiApplication>
 #include <QMargins>
 #include <QScreen>
+#include <QSocketNotifier>
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
@@ -20,6 +21,7 @@
 #include <cstring>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include <poll.h>
 #include <xcb/xcb.h>
@@ -111,74 +113,76 @@ bool tellsFramesEarly(xcb_connection_t *c, xcb_window_t root, xcb_atom_t request
     return std::find(atoms, end, request) != end;
 }
 
+using Connection = std::unique_ptr<xcb_connection_t, decltype(&xcb_disconnect)>;
+
+// A connection of our own to the window's X server, on which the window's
+// property changes come: Qt's hands every event to Qt. Null off X11.
+Connection watchProperties(QWidget *window)
+{
+    if (!x11Connection())
+        return {nullptr, &xcb_disconnect};
+    Connection own(xcb_connect(nullptr, nullptr), &xcb_disconnect);
+    if (xcb_connection_has_error(own.get()))
+        return {nullptr, &xcb_disconnect};
+    const uint32_t watch = XCB_EVENT_MASK_PROPERTY_CHANGE;
+    xcb_change_window_attributes(own.get(), static_cast<xcb_window_t>(window->winId()), XCB_CW_EVENT_MASK, &watch);
+    xcb_flush(own.get());
+    return own;
+}
+
 // The frame the window manager will give the unmapped window, in device
-// pixels, or nothing when it cannot say.
-std::optional<QMargins> frameBeforeMapping(QWidget *window)
+// pixels, or nothing when it cannot say at once. `own` watches the
+// window's properties (watchProperties); requests on one connection run in
+// order, so the change is watched before it is asked for.
+std::optional<QMargins> frameBeforeMapping(QWidget *window, xcb_connection_t *own)
 {
     xcb_connection_t *c = x11Connection();
-    if (!c)
-        return {};
     const auto id = static_cast<xcb_window_t>(window->winId());
     const xcb_window_t root = rootOf(c, id);
     const xcb_atom_t request = atom(c, "_NET_REQUEST_FRAME_EXTENTS");
     if (root == XCB_WINDOW_NONE || !tellsFramesEarly(c, root, request))
         return {};
-    // The answer is a property on the window: its change is waited for on
-    // a connection of our own, as Qt's hands every event to Qt. Requests on
-    // one connection run in order, so the change is watched before it is
-    // asked for.
-    using Connection = std::unique_ptr<xcb_connection_t, decltype(&xcb_disconnect)>;
-    const Connection own(xcb_connect(nullptr, nullptr), &xcb_disconnect);
-    if (xcb_connection_has_error(own.get()))
-        return {};
-    const uint32_t watch = XCB_EVENT_MASK_PROPERTY_CHANGE;
-    xcb_change_window_attributes(own.get(), id, XCB_CW_EVENT_MASK, &watch);
     xcb_client_message_event_t message{};
     message.response_type = XCB_CLIENT_MESSAGE;
     message.format = 32;
     message.window = id;
     message.type = request;
-    xcb_send_event(own.get(), 0, root, XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
+    xcb_send_event(own, 0, root, XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
                    reinterpret_cast<const char *>(&message));
-    xcb_flush(own.get());
-    // openbox answers in a millisecond or two; a window manager that lists
-    // the request and never answers costs no more than this.
+    xcb_flush(own);
+    // openbox answers in a millisecond or two. A busy window manager that
+    // answers later is heard when it does (Keeper::frameTold); the window
+    // opens meanwhile.
     constexpr int longestWait = 50;
     const xcb_atom_t extentsAtom = atom(c, "_NET_FRAME_EXTENTS");
     QElapsedTimer waited;
     waited.start();
     for (;;) {
-        while (const Reply<xcb_generic_event_t> event{xcb_poll_for_event(own.get()), &std::free}) {
+        while (const Reply<xcb_generic_event_t> event{xcb_poll_for_event(own), &std::free}) {
             if ((event->response_type & 0x7F) != XCB_PROPERTY_NOTIFY)
                 continue;
             const auto *change = reinterpret_cast<const xcb_property_notify_event_t *>(event.get());
             if (change->window == id && change->atom == extentsAtom)
-                return frameExtents(own.get(), id, extentsAtom);
+                return frameExtents(own, id, extentsAtom);
         }
         const qint64 left = longestWait - waited.elapsed();
-        if (left <= 0 || xcb_connection_has_error(own.get()))
+        if (left <= 0 || xcb_connection_has_error(own))
             return {};
-        pollfd ready{xcb_get_file_descriptor(own.get()), POLLIN, 0};
+        pollfd ready{xcb_get_file_descriptor(own), POLLIN, 0};
         poll(&ready, 1, static_cast<int>(left));
     }
 }
 
-// The mapped window's frame where the X server has it now, in device
-// pixels. Qt learns of it only from later events.
-std::optional<QRect> frameOnScreen(QWidget *window)
+// Where the mapped window itself is on the screen now, in device pixels.
+std::optional<QRect> clientOnScreen(xcb_connection_t *c, xcb_window_t id)
 {
-    xcb_connection_t *c = x11Connection();
-    if (!c)
-        return {};
-    const auto id = static_cast<xcb_window_t>(window->winId());
     const xcb_window_t root = rootOf(c, id);
     const Reply<xcb_translate_coordinates_reply_t> at(
         xcb_translate_coordinates_reply(c, xcb_translate_coordinates(c, id, root, 0, 0), nullptr), &std::free);
     const Reply<xcb_get_geometry_reply_t> size(xcb_get_geometry_reply(c, xcb_get_geometry(c, id), nullptr), &std::free);
     if (!at || !size)
         return {};
-    return QRect(at->dst_x, at->dst_y, size->width, size->height)
-        .marginsAdded(frameExtents(c, id, atom(c, "_NET_FRAME_EXTENTS")).value_or(QMargins()));
+    return QRect(at->dst_x, at->dst_y, size->width, size->height);
 }
 
 // The screen at a place, or the one nearest to it.
@@ -202,7 +206,10 @@ QScreen *screenAt(QPoint place)
 
 class Keeper : public QObject {
 public:
-    explicit Keeper(QWidget *window) : QObject(window), m_window(window) { window->installEventFilter(this); }
+    explicit Keeper(QWidget *window) : QObject(window), m_window(window), m_own(nullptr, &xcb_disconnect)
+    {
+        window->installEventFilter(this);
+    }
 
     bool eventFilter(QObject *watched, QEvent *event) override
     {
@@ -225,38 +232,119 @@ private:
     {
         m_window->removeEventFilter(this);
         m_place = m_window->pos();
-        QScreen *screen = screenAt(m_place);
+        m_asked.push_back(m_place);
+        if (m_window->windowHandle())
+            m_window->windowHandle()->installEventFilter(this);
         // Where the window fits at its place even in a frame larger than any
         // window manager draws, the frame cannot move it: it opens at once,
         // and the frame drawn is checked after all. Asking for the frame
         // would wait for the window manager to be scheduled.
         const QMargins largestFrame(32, 64, 32, 32);
-        if (fittedOnScreens(QRect(m_place, m_window->size().grownBy(largestFrame))) == m_place) {
-            if (m_window->windowHandle())
-                m_window->windowHandle()->installEventFilter(this);
+        if (fittedOnScreens(QRect(m_place, m_window->size().grownBy(largestFrame))) == m_place)
             return;
-        }
-        const std::optional<QMargins> frame = frameBeforeMapping(m_window);
+        watch();
+        const std::optional<QMargins> frame = m_own ? frameBeforeMapping(m_window, m_own.get()) : std::nullopt;
         // Without a frame known, the window alone must fit now, and the
-        // frame is checked once the window manager has drawn it.
-        const QSize outer = m_window->size().grownBy(frame ? Scale(screen).up(*frame) : QMargins());
+        // frame is checked once the window manager has told it.
+        const QSize outer = m_window->size().grownBy(frame ? Scale(screenAt(m_place)).up(*frame) : QMargins());
         const QPoint at = fittedOnScreens(QRect(m_place, outer));
         if (at != m_place)
             moveFrame(at);
-        if (!frame && m_window->windowHandle())
-            m_window->windowHandle()->installEventFilter(this);
-        else
+        if (frame)
             deleteLater();
     }
 
     void afterMapping()
     {
-        QScreen *screen = screenAt(m_place);
-        const std::optional<QRect> device = frameOnScreen(m_window);
-        const QRect frame = device ? Scale(screen).covering(*device) : m_window->frameGeometry();
+        m_mapped = true;
+        watch(); // after the first paint, where the frame was not asked for
+        if (m_own) {
+            const auto id = static_cast<xcb_window_t>(m_window->winId());
+            if (const std::optional<QMargins> frame = frameExtents(m_own.get(), id, m_extentsAtom)) {
+                placeBy(*frame);
+                return;
+            }
+        }
+        // No frame told (yet): the window must be whole as Qt sees it, as
+        // where there is no window manager or one that tells no frames.
+        const QRect frame = m_window->frameGeometry();
         if (fittedOnScreens(frame) != frame.topLeft())
             moveFrame(fittedOnScreens(QRect(m_place, frame.size())));
+        if (!m_own)
+            deleteLater();
+        else
+            frameTold(); // a change read with the reply above is not read again
+    }
+
+    // On X11 the frame may be told at any time, also long after the window
+    // opened: its property's changes are heard on a connection of our own,
+    // from here on. What was told before is read after this.
+    void watch()
+    {
+        if (m_own)
+            return;
+        m_own = watchProperties(m_window);
+        if (!m_own)
+            return;
+        m_extentsAtom = atom(m_own.get(), "_NET_FRAME_EXTENTS");
+        m_told = new QSocketNotifier(xcb_get_file_descriptor(m_own.get()), QSocketNotifier::Read, this);
+        connect(m_told, &QSocketNotifier::activated, this, &Keeper::frameTold);
+    }
+
+    // The window manager has changed a property of the window; once it is
+    // the frame and the window is on the screen, the window goes where its
+    // frame belongs, whenever that is.
+    void frameTold()
+    {
+        bool told = false;
+        while (const Reply<xcb_generic_event_t> event{xcb_poll_for_event(m_own.get()), &std::free}) {
+            const auto *change = reinterpret_cast<const xcb_property_notify_event_t *>(event.get());
+            told = told ||
+                ((event->response_type & 0x7F) == XCB_PROPERTY_NOTIFY && change->atom == m_extentsAtom &&
+                 change->state == XCB_PROPERTY_NEW_VALUE);
+        }
+        if (xcb_connection_has_error(m_own.get())) {
+            m_told->setEnabled(false);
+            return;
+        }
+        if (!told || !m_mapped)
+            return; // before mapping, afterMapping reads it
+        if (const std::optional<QMargins> frame =
+                frameExtents(m_own.get(), static_cast<xcb_window_t>(m_window->winId()), m_extentsAtom))
+            placeBy(*frame);
+    }
+
+    // Puts the mapped window's frame, `frame` wide in device pixels, at its
+    // place kept whole on the screen, unless the user has moved it since.
+    void placeBy(QMargins frame)
+    {
+        const Scale scale(screenAt(m_place));
+        const std::optional<QRect> client = clientOnScreen(m_own.get(), static_cast<xcb_window_t>(m_window->winId()));
+        if (client && !movedByUs(client->topLeft(), frame, scale)) {
+            deleteLater();
+            return; // the user's place is the user's
+        }
+        const QRect now = client ? scale.covering(client->marginsAdded(frame)) : m_window->frameGeometry();
+        const QPoint at = fittedOnScreens(QRect(m_place, now.size()));
+        // the frame's device pixels read back may round a pixel off
+        if (std::abs(at.x() - now.x()) > 1 || std::abs(at.y() - now.y()) > 1)
+            moveFrame(at);
         deleteLater();
+    }
+
+    // Whether the window is where this keeper put it: its frame's corner at
+    // a place asked for, the window manager having moved the window into
+    // the frame by now or not.
+    bool movedByUs(QPoint client, QMargins frame, const Scale &scale) const
+    {
+        const int slack = int(std::ceil(scale.ratio)) + 1;
+        for (const QPoint asked : m_asked) {
+            const QPoint device = scale.origin + (asked - scale.origin) * scale.ratio;
+            for (const QPoint corner : {device, device + QPoint(frame.left(), frame.top())})
+                if (std::abs(client.x() - corner.x()) <= slack && std::abs(client.y() - corner.y()) <= slack)
+                    return true;
+        }
+        return false;
     }
 
     // QWidget::move() on a created window places its client area by the
@@ -265,12 +353,18 @@ private:
     // to the device pixel; the widget's move keeps the two in agreement.
     void moveFrame(QPoint at)
     {
+        m_asked.push_back(at);
         m_window->move(at);
         m_window->windowHandle()->setFramePosition(at);
     }
 
     QWidget *m_window;
-    QPoint m_place; // where the window was meant to open
+    QPoint m_place;              // where the window was meant to open
+    std::vector<QPoint> m_asked; // the frame's places asked for: the first, and each move
+    Connection m_own;            // watches the window's properties, on X11
+    xcb_atom_t m_extentsAtom = XCB_ATOM_NONE;
+    QSocketNotifier *m_told = nullptr;
+    bool m_mapped = false;
 };
 
 } // namespace

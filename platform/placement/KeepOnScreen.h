@@ -11,7 +11,9 @@ class QWidget;
 //
 // On X11 the frame's size is asked of the window manager before the window
 // is mapped (_NET_REQUEST_FRAME_EXTENTS), so the window opens where it stays;
-// once mapped, the frame the window manager really drew is checked again and
-// the window moved if it is still not whole on the screen, or if the window
-// manager put it elsewhere. Wayland lets no program place its windows.
+// a busy window manager is waited for no more than a moment. Once mapped,
+// the frame the window manager told (_NET_FRAME_EXTENTS), then or whenever
+// it comes, is checked again and the frame moved to its place kept whole on
+// the screen, unless the user has moved the window meanwhile. Wayland lets
+// no program place its windows.
 void keepOnScreen(QWidget *window);
