@@ -49,7 +49,7 @@ HUEVANE_WIN ?= $(if $(CI),$(WIN_HERE),$(shell command -v x86_64-w64-mingw32-g++-
 # them on one of its two releases only (HUEVANE_SANITIZE_FUZZ_BENCH empty in the other).
 HUEVANE_SANITIZE_FUZZ_BENCH ?= $(if $(CI),yes)
 
-.PHONY: setup build run test test-sanitize test-fuzz bench deb win test-win clean FORCE
+.PHONY: setup build run test test-sanitize test-fuzz bench soak deb win test-win clean FORCE
 
 setup:
 	@bash scripts/setup.sh
@@ -115,6 +115,15 @@ test-fuzz: setup build-fuzz/configure-flags
 
 bench: build
 	bash bench/startup.sh $(BUILD) $(BENCH_RUNS)
+
+# The suite N times under a CPU load of the machine's own size (stress-ng),
+# as make test runs it: before landing a change to a test's waits or to
+# the window's placement, and for a release. Not part of make test or CI
+# (it takes N times as long). SOAK_CPUS and SOAK_NICE set the load; with
+# `taskset -c 0,1 make soak N=5 SOAK_CPUS=2` suite and load share two cores.
+N ?= 10
+soak: build
+	JOBS=$(JOBS) bash scripts/soak.sh $(BUILD) $(N) $(CTEST_FILTER)
 
 # The Debian package, built in a scratch copy of the tree: dist/huevane_*.deb
 deb: setup

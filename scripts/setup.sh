@@ -36,6 +36,8 @@ packages=(
   # The Debian package (make deb): its build tools and lintian; reuse lint;
   # the tests' sealed sessions (a private bus, and python3 for the reaper)
   build-essential debhelper dpkg-dev lintian reuse dbus-daemon python3
+  # make soak: the suite under a load of the machine's own size
+  stress-ng
 )
 
 # The Windows build (make win, and CI): the cross compiler, Wine to run its
