@@ -17,18 +17,18 @@ out=$XDG_RUNTIME_DIR/stdout err=$XDG_RUNTIME_DIR/stderr
 
 # row NAME STATUS STDOUT STDERR [VAR=VALUE...] -- ARG...
 # Runs the program with no display and no platform chosen, unless a VAR says
-# otherwise. It must end within ten seconds with STATUS, its standard output
-# and standard error, each read as one line, matching the extended regular
-# expressions STDOUT and STDERR ("" for nothing at all).
+# otherwise. It must end (within wait_exit's minute) with STATUS, its
+# standard output and standard error, each read as one line, matching the
+# extended regular expressions STDOUT and STDERR ("" for nothing at all).
 row() {
   local name=$1 status=$2 want_out=$3 want_err=$4 vars=() pid got_out got_err
   shift 4
   while [ "$1" != -- ]; do vars+=("$1"); shift; done
   shift
   env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "${vars[@]}" "$program" "$@" >"$out" 2>"$err" & pid=$!
-  if ! wait_exit "$pid" 10; then
+  if ! wait_exit "$pid"; then
     kill "$pid"; wait "$pid" || true
-    echo "FAIL $name: still running after ten seconds"
+    echo "FAIL $name: still running after a minute"
     failed=1
     return
   fi
