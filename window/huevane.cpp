@@ -9,10 +9,12 @@
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QIcon>
 #include <QPixmap>
 
 #include <cstdio>
+#include <cstdlib>
 
 #include "huevane.xpm"
 
@@ -90,7 +92,20 @@ int main(int argc, char *argv[])
     if (!argumentsAccepted(app))
         return 1;
 
-    TForm1 form;
-    form.show();
-    return TApplication::exec();
+    int code = 0;
+    {
+        TForm1 form;
+        form.show();
+        code = TApplication::exec();
+    }
+    // Qt 6.4's Wayland client can hang for good as the application is torn
+    // down: the main thread joins Qt's event thread, which waits in
+    // wl_display_read_events for a read the main thread began and never
+    // finishes (seen under load, after the compositor closed the window).
+    // With the window gone nothing is left to do, so the program ends here.
+    if (QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
+        std::fflush(nullptr);
+        std::_Exit(code);
+    }
+    return code;
 }
