@@ -27,7 +27,8 @@ WAYLAND_DEBUG=1 "$program" 2>"$logs/default.log" & app=$!
 win=$(wait_window Huevane) || { echo "no window on the X server"; exit 1; }
 at_stored_place() { [ "$1,$2" = 153,447 ]; }
 frame=$(wait_frame "$win" at_stored_place) || { echo "frame is not at 153,447: $frame"; exit 1; }
-echo "default: on the X server, frame at ${frame% * *}"
+read -r fx fy _ <<<"$frame"
+echo "default: on the X server, frame at $fx,$fy"
 ! grep -q xdg_toplevel "$logs/default.log" || { echo "a Wayland window was made too"; exit 1; }
 kill $app; wait $app || true; app=
 

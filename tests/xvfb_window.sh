@@ -23,7 +23,8 @@ win=$(wait_window Huevane) || { echo "no window"; exit 1; }
 at_stored_place() { [ "$1,$2" = 153,447 ]; }
 frame=$(wait_frame "$win" at_stored_place) || { echo "frame is not at 153, 447: $frame"; exit 1; }
 size=$(client_size "$win")
-echo "client $size, frame at ${frame% * *}"
+read -r fx fy _ <<<"$frame"
+echo "client $size, frame at $fx,$fy"
 [ "$size" = 324x153 ] || { echo "client area is not 324 x 153"; exit 1; }
 
 # Fixed size and no maximise button, as the window manager is told.
