@@ -37,6 +37,10 @@ start_x_server() {
   rm -f "$fifo"
   [ -n "$number" ] || { echo "Xvfb did not start" >&2; return 1; }
   export DISPLAY=:$number
+  # xdotool's first key on a new server changes the keyboard map, once; a
+  # window manager reloads its key bindings then, and a key sent meanwhile
+  # (Alt+F4) goes past it to the window. The map changes before any runs.
+  xdotool keyup shift
 }
 
 wm_named() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
