@@ -1552,8 +1552,9 @@ void TestColourDialog::wholeOnScreensSmallerThanItself()
         const auto *buttons = shown->findChild<QDialogButtonBox *>();
         inView(buttons->button(QDialogButtonBox::Ok));
         inView(buttons->button(QDialogButtonBox::Cancel));
+        // the focus comes with the window's activation, from the server
+        QTRY_VERIFY_WITH_TIMEOUT(QApplication::focusWidget(), desktopWait);
         QWidget *first = QApplication::focusWidget();
-        QVERIFY(first);
         QWidget *now = first;
         int steps = 0;
         do {
