@@ -22,8 +22,8 @@ WAYLAND_DEBUG=1 "$program" 2>"$logs/wayland.log" & app=$!
 toplevel=$(wait_first_frame "$logs/wayland.log" $app) || exit 1
 requests=$(grep -- "-> xdg_toplevel$id_mark$toplevel\." "$logs/wayland.log")
 echo "$requests"
-echo "$requests" | grep -q "set_title(\"Huevane\")" || { echo "caption is not Huevane"; exit 1; }
-echo "$requests" | grep -q "set_min_size(324, 153)" && echo "$requests" | grep -q "set_max_size(324, 153)" \
+grep -q "set_title(\"Huevane\")" <<<"$requests" || { echo "caption is not Huevane"; exit 1; }
+grep -q "set_min_size(324, 153)" <<<"$requests" && grep -q "set_max_size(324, 153)" <<<"$requests" \
   || { echo "the window's size is not fixed at 324 x 153"; exit 1; }
 
 sleep 1

@@ -29,7 +29,7 @@ echo "client $size, frame at $fx,$fy"
 
 # Fixed size and no maximise button, as the window manager is told.
 hints=$(xprop -id "$win" WM_NORMAL_HINTS _MOTIF_WM_HINTS)
-echo "$hints" | grep -q 'minimum size: 324 by 153' && echo "$hints" | grep -q 'maximum size: 324 by 153' \
+grep -q 'minimum size: 324 by 153' <<<"$hints" && grep -q 'maximum size: 324 by 153' <<<"$hints" \
   || { echo "window is resizable: $hints"; exit 1; }
 decorations=$(echo "$hints" | awk -F'= ' '/_MOTIF_WM_HINTS/ { split($2, v, ", "); print v[3] }')
 (( (decorations & 0x40) == 0 && (decorations & 0x20) != 0 )) || { echo "decorations $decorations"; exit 1; }
@@ -41,7 +41,7 @@ dialog=$(wait_window Colour) || { echo "the swatch opened no dialog"; exit 1; }
 xdotool windowactivate --sync "$dialog" key --clearmodifiers alt+a
 sleep 0.3
 xdotool key --clearmodifiers Return
-unmapped() { ! xwininfo -id "$dialog" 2>/dev/null | grep -q IsViewable; }
+unmapped() { [[ $(xwininfo -id "$dialog" 2>/dev/null) != *IsViewable* ]]; }
 wait_until unmapped || { echo "the dialog stayed open after Return"; exit 1; }
 
 close_window "$win" $app || exit 1

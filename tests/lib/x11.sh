@@ -43,7 +43,7 @@ start_x_server() {
   xdotool keyup shift
 }
 
-wm_named() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
+wm_named() { [[ $(xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null) == *'window id'* ]]; }
 wm_ready() { wm_named || gone "$wm"; }
 
 start_window_manager() {
@@ -70,7 +70,7 @@ window_id() {
 viewable() {
   local id
   id=$(window_id "$1") || true
-  [ -n "$id" ] && xwininfo -id "$id" 2>/dev/null | grep -q 'Map State: IsViewable' && echo "$id"
+  [ -n "$id" ] && [[ $(xwininfo -id "$id" 2>/dev/null) == *'Map State: IsViewable'* ]] && echo "$id"
 }
 
 wait_window() {
@@ -133,5 +133,9 @@ connected_to_x() {
   local sockets
   sockets=$(find /proc/"$1"/fd -lname 'socket:*' -printf '%l\n' 2>/dev/null | tr -dc '0-9\n')
   [ -n "$sockets" ] || return 1
-  ss -xn | awk -v s="X11-unix/X${DISPLAY#:}" '$5 ~ s "$" { print $8 }' | grep -qxF -f <(echo "$sockets")
+  # (awk reads all that ss writes: a reader that stops early fails the pipe)
+  ss -xn | awk -v s="X11-unix/X${DISPLAY#:}" -v mine="$(echo $sockets)" '
+    BEGIN { n = split(mine, m, " "); for (i = 1; i <= n; i++) ours[m[i]] = 1 }
+    $5 ~ s "$" && ($8 in ours) { found = 1 }
+    END { exit !found }'
 }
