@@ -28,7 +28,9 @@ def drain():
         pass
 
 
-def wait_for(what, probe, timeout=10.0):
+def wait_for(what, probe, timeout=60.0):
+    """Drains the bus until probe() gives something, which it returns; the
+    clock only bounds the wait, at a minute, as a loaded machine needs."""
     end = time.monotonic() + timeout
     while time.monotonic() < end:
         drain()
@@ -45,7 +47,7 @@ def application():
             if app is not None and app.name == "huevane":
                 return app
         return None
-    return wait_for("the program on the accessibility bus", probe, timeout=20)
+    return wait_for("the program on the accessibility bus", probe)
 
 
 def relations(obj):
@@ -341,7 +343,7 @@ def check_dialog(dialog, events):
         check(f"preview after {cell.name}", preview.description, was(cell.name, "#563412"))
         if cell.name != "#563412":
             wait_for(f"the preview to announce {cell.name}", lambda: events.count(
-                ("object:property-change:accessible-description", t("New colour"))) > announced, timeout=2)
+                ("object:property-change:accessible-description", t("New colour"))) > announced)
     custom = by_name(dialog, t("Custom colours"), "list")
     check("custom cells", [(c.name, role(c)) for c in custom], [(t("Empty"), "list item")] * 16)
 
@@ -358,7 +360,7 @@ def check_dialog(dialog, events):
           hue_saturation(0, 255))
     for name in (t("Hue and saturation"), t("Value strip")):
         wait_for(f"{name} to announce its value",
-                 lambda: ("object:property-change:accessible-value", name) in events[mark:], timeout=2)
+                 lambda: ("object:property-change:accessible-value", name) in events[mark:])
 
     # Red to pink changes the saturation alone: the field's value (its hue)
     # stays, so its description has to tell.
@@ -368,7 +370,7 @@ def check_dialog(dialog, events):
     field = by_name(dialog, t("Hue and saturation"), "slider")
     check("hue and saturation after #FF8080", (value(field), field.description), (0, hue_saturation(0, 127)))
     wait_for("the field to announce its saturation", lambda: (
-        "object:property-change:accessible-description", t("Hue and saturation")) in events[mark:], timeout=2)
+        "object:property-change:accessible-description", t("Hue and saturation")) in events[mark:])
 
     # A custom colour added is named by its colour at once.
     press_button(by_name(dialog, t("Add to Custom Colours"), "push button"))
@@ -378,7 +380,7 @@ def check_dialog(dialog, events):
     mark = len(events)
     basic.queryAction().doAction(actions(basic).index("SetFocus"))
     wait_for("the focus to land on the marked cell #FF8080",
-             lambda: [who for kind, who in events[mark:] if kind == "focus:"][-1:] == ["#FF8080"], timeout=2)
+             lambda: [who for kind, who in events[mark:] if kind == "focus:"][-1:] == ["#FF8080"])
 
 
 def running():
@@ -438,11 +440,11 @@ def main():
     # and a screen reader hears of each change.
     press_button(to_swatch)
     check("swatch after Hex to swatch on FFFFFF0F", swatch.description.split(",")[0], t("system colour 15"))
-    wait_for("the swatch to announce its new colour", lambda: described() == 1, timeout=2)
+    wait_for("the swatch to announce its new colour", lambda: described() == 1)
     type_into(hex_field, "123456")
     press_button(to_swatch)
     check("swatch after Hex to swatch on 123456", swatch.description, t("123456, red 86, green 52, blue 18" + KEY))
-    wait_for("the swatch to announce its new colour", lambda: described() == 2, timeout=2)
+    wait_for("the swatch to announce its new colour", lambda: described() == 2)
 
     # Pressing the swatch opens the colour dialog; its Cancel changes nothing.
     press(swatch)

@@ -42,7 +42,8 @@ socket=$XDG_RUNTIME_DIR/speechd.sock
   --socket-path "$socket" --config-dir "$orcahome/speechd" --log-dir "$orcahome/speechd" \
   --pid-file "$orcahome/speechd/pid" --module-dir /usr/lib/speech-dispatcher-modules \
   >"$orcahome/speechd.out" 2>&1 & speechd=$!
-for _ in $(seq 100); do [ -S "$socket" ] && break; sleep 0.05; done
+speechd_ready() { [ -S "$socket" ] || gone "$speechd"; }
+wait_until speechd_ready || true
 [ -S "$socket" ] || { echo "speech-dispatcher did not start"; cat "$orcahome/speechd.out"; exit 1; }
 export SPEECHD_ADDRESS=unix_socket:$socket
 

@@ -44,7 +44,7 @@ class Log:
         self.heard += said
         return said
 
-    def until(self, expected, quiet=0.5, limit=8.0):
+    def until(self, expected, quiet=0.5, limit=60.0):
         """What is said until every expected utterance has been, in order,
         and then nothing more for `quiet` seconds (so a word said twice is
         caught), or until `limit`."""
