@@ -113,7 +113,8 @@ static void configure(xcb_configure_request_event_t *e)
     struct managed *m = find(e->window, 1);
     uint32_t values[3];
     int n = 0;
-    uint16_t mask = e->value_mask & (XCB_CONFIG_WINDOW_WIDTH | XCB_CONFIG_WINDOW_HEIGHT | XCB_CONFIG_WINDOW_BORDER_WIDTH);
+    uint16_t mask =
+        e->value_mask & (XCB_CONFIG_WINDOW_WIDTH | XCB_CONFIG_WINDOW_HEIGHT | XCB_CONFIG_WINDOW_BORDER_WIDTH);
     if (mask & XCB_CONFIG_WINDOW_WIDTH)
         values[n++] = e->width;
     if (mask & XCB_CONFIG_WINDOW_HEIGHT)
@@ -231,9 +232,7 @@ int main(int argc, char *argv[])
             ask(w);
             break;
         }
-        case XCB_CONFIGURE_REQUEST:
-            configure((xcb_configure_request_event_t *)event);
-            break;
+        case XCB_CONFIGURE_REQUEST: configure((xcb_configure_request_event_t *)event); break;
         case XCB_CLIENT_MESSAGE: {
             const xcb_client_message_event_t *m = (xcb_client_message_event_t *)event;
             if (m->type == request)
@@ -246,11 +245,8 @@ int main(int argc, char *argv[])
                 m->mapped = 0;
             break;
         }
-        case XCB_DESTROY_NOTIFY:
-            forget(((xcb_destroy_notify_event_t *)event)->window);
-            break;
-        default:
-            break;
+        case XCB_DESTROY_NOTIFY: forget(((xcb_destroy_notify_event_t *)event)->window); break;
+        default: break;
         }
         free(event);
     }
