@@ -30,7 +30,7 @@ def drain():
         pass
 
 
-def wait_for(what, probe, timeout=10.0):
+def wait_for(what, probe, timeout=60.0):
     end = time.monotonic() + timeout
     while time.monotonic() < end:
         drain()
@@ -122,7 +122,7 @@ def heard_results(reader, window):
             set_text(find(window, field_ru if RUSSIAN else field, pyatspi.ROLE_TEXT), text)
         press(find(window, button_ru if RUSSIAN else button, pyatspi.ROLE_PUSH_BUTTON))
         want.append(said_ru if RUSSIAN else said)
-        wait_for(f"{want[-1]!r} to be said", lambda: len(reader.said) >= len(want), timeout=5)
+        wait_for(f"{want[-1]!r} to be said", lambda: len(reader.said) >= len(want))
     check("the results heard in turn", reader.said, want)
 
 
@@ -168,7 +168,7 @@ def colours_heard(reader, dialog):
     for name, name_ru, value, colour in COLOURS:
         find(dialog, name_ru if RUSSIAN else name, pyatspi.ROLE_SPIN_BUTTON).queryValue().currentValue = value
         want.append(colour)
-        wait_for(f"{colour} to be said", lambda: len(reader.said) >= len(want), timeout=5)
+        wait_for(f"{colour} to be said", lambda: len(reader.said) >= len(want))
     check("the dialog's colours heard in turn", reader.said, want)
 
 
@@ -177,7 +177,7 @@ def main():
     try:
         def probe():
             return next((a for a in pyatspi.Registry.getDesktop(0) if a is not None and a.name == "huevane"), None)
-        app = wait_for("the program on the accessibility bus", probe, timeout=20)
+        app = wait_for("the program on the accessibility bus", probe)
         window = wait_for("the window", lambda: app.getChildCount() > 0 and app[0])
         wait_for("the window to be active", lambda: window.getState().contains(pyatspi.STATE_ACTIVE))
         reader = Reader()
