@@ -36,12 +36,8 @@ void HtmlField::pasteFrom(QClipboard::Mode mode)
 
 void HtmlField::keyPressEvent(QKeyEvent *event)
 {
-    if (event->matches(QKeySequence::Paste) && !isReadOnly()) {
-        // As QLineEdit: on X11, Ctrl+Shift+Insert pastes the selection.
-        const bool selection = event->key() == Qt::Key_Insert &&
-            event->modifiers() == (Qt::ControlModifier | Qt::ShiftModifier) &&
-            QApplication::clipboard()->supportsSelection();
-        pasteFrom(selection ? QClipboard::Selection : QClipboard::Clipboard);
+    if (const auto mode = pasteKeyMode(event); mode && !isReadOnly()) {
+        pasteFrom(*mode);
         event->accept();
         return;
     }
@@ -50,8 +46,7 @@ void HtmlField::keyPressEvent(QKeyEvent *event)
 
 void HtmlField::mouseReleaseEvent(QMouseEvent *event)
 {
-    // On X11 a middle click pastes the selection where the press put the cursor.
-    if (event->button() == Qt::MiddleButton && QApplication::clipboard()->supportsSelection() && !isReadOnly()) {
+    if (isSelectionPasteClick(event) && !isReadOnly()) {
         deselect();
         pasteFrom(QClipboard::Selection);
         event->accept();

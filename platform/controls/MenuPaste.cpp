@@ -4,8 +4,11 @@
 #include "MenuPaste.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMouseEvent>
 
 #include <algorithm>
 
@@ -26,4 +29,19 @@ void replacePaste(QMenu *menu, const QObject *receiver, const std::function<void
     QObject::connect(ours, &QAction::triggered, receiver, paste);
     menu->insertAction(*theirs, ours);
     delete *theirs;
+}
+
+std::optional<QClipboard::Mode> pasteKeyMode(const QKeyEvent *event)
+{
+    if (!event->matches(QKeySequence::Paste))
+        return std::nullopt;
+    const bool selection = event->key() == Qt::Key_Insert &&
+        event->modifiers() == (Qt::ControlModifier | Qt::ShiftModifier) &&
+        QApplication::clipboard()->supportsSelection();
+    return selection ? QClipboard::Selection : QClipboard::Clipboard;
+}
+
+bool isSelectionPasteClick(const QMouseEvent *event)
+{
+    return event->button() == Qt::MiddleButton && QApplication::clipboard()->supportsSelection();
 }

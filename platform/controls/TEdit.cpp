@@ -187,12 +187,8 @@ void TEdit::pasteFrom(QClipboard::Mode mode)
 
 void TEdit::keyPressEvent(QKeyEvent *event)
 {
-    if (event->matches(QKeySequence::Paste) && !isReadOnly()) {
-        // As QLineEdit: on X11, Ctrl+Shift+Insert pastes the selection.
-        const bool selection = event->key() == Qt::Key_Insert &&
-            event->modifiers() == (Qt::ControlModifier | Qt::ShiftModifier) &&
-            QApplication::clipboard()->supportsSelection();
-        pasteFrom(selection ? QClipboard::Selection : QClipboard::Clipboard);
+    if (const auto mode = pasteKeyMode(event); mode && !isReadOnly()) {
+        pasteFrom(*mode);
         event->accept();
         return;
     }
@@ -201,9 +197,7 @@ void TEdit::keyPressEvent(QKeyEvent *event)
 
 void TEdit::mouseReleaseEvent(QMouseEvent *event)
 {
-    // On X11 a middle click pastes the selection at the pointer (the press
-    // put the cursor there).
-    if (event->button() == Qt::MiddleButton && QApplication::clipboard()->supportsSelection() && !isReadOnly()) {
+    if (isSelectionPasteClick(event) && !isReadOnly()) {
         deselect();
         pasteFrom(QClipboard::Selection);
         event->accept();
