@@ -7,6 +7,7 @@ accessible names, types through the editable-text interface and presses
 through the action interface. Started by atspi_window.sh, which gives it a
 session, a display and the program."""
 
+import difflib
 import os
 import sys
 import time
@@ -229,7 +230,15 @@ def localised(texts):
 
 
 def hue_saturation(h, s):
-    return f"Тон {h}, насыщенность {s}" if RUSSIAN else f"Hue {h}, saturation {s}"
+    return f"{h} и {s}" if RUSSIAN else f"{h} and {s}"
+
+
+def told_apart(what, control):
+    """Orca 48 keeps quiet a description this much like the name, by its own
+    measure (generator.py, _strings_are_redundant)."""
+    likeness = round(difflib.SequenceMatcher(None, control.name.lower(), control.description.lower()).ratio(), 2)
+    check(f"{control.name} {what}: its description {control.description!r} told apart from its name",
+          likeness < 0.7, True)
 
 
 def was(new, old):
@@ -356,8 +365,9 @@ def check_dialog(dialog, events):
     for name, want in AFTER_RED:
         control = next(c for c in dialog if c.name == name and role(c) != "label")
         check(f"{name} after #FF0000", value(control), want)
-    check("hue and saturation after #FF0000", by_name(dialog, t("Hue and saturation"), "slider").description,
-          hue_saturation(0, 255))
+    field = by_name(dialog, t("Hue and saturation"), "slider")
+    check("hue and saturation after #FF0000", field.description, hue_saturation(0, 255))
+    told_apart("after #FF0000", field)
     for name in (t("Hue and saturation"), t("Value strip")):
         wait_for(f"{name} to announce its value",
                  lambda: ("object:property-change:accessible-value", name) in events[mark:])
@@ -369,6 +379,7 @@ def check_dialog(dialog, events):
     press(by_name(basic, "#FF8080", "list item"))
     field = by_name(dialog, t("Hue and saturation"), "slider")
     check("hue and saturation after #FF8080", (value(field), field.description), (0, hue_saturation(0, 127)))
+    told_apart("after #FF8080", field)
     wait_for("the field to announce its saturation", lambda: (
         "object:property-change:accessible-description", t("Hue and saturation")) in events[mark:])
 

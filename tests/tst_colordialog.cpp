@@ -1302,7 +1302,7 @@ void TestColourDialog::accessibleNamesValuesAndAnnouncements()
     QCOMPARE(f->valueInterface()->maximumValue().toInt(), 359);
     QCOMPARE(s->valueInterface()->currentValue().toInt(), 255);
     QCOMPARE(s->valueInterface()->maximumValue().toInt(), 255);
-    QCOMPARE(f->text(QAccessible::Description), QStringLiteral("Hue 0, saturation 255"));
+    QCOMPARE(f->text(QAccessible::Description), QStringLiteral("0 and 255"));
     // the field's value is the axis its keys moved last
     field()->setFocus();
     QTest::keyClick(field(), Qt::Key_Down);
@@ -1339,7 +1339,7 @@ void TestColourDialog::accessibleNamesValuesAndAnnouncements()
     QAccessible::installUpdateHandler(nullptr);
     QVERIFY(sent(field(), QAccessible::DescriptionChanged));
     QVERIFY(!sent(field(), QAccessible::ValueChanged));
-    QCOMPARE(f->text(QAccessible::Description), QStringLiteral("Hue %1, saturation 40").arg(field()->hue()));
+    QCOMPARE(f->text(QAccessible::Description), QStringLiteral("%1 and 40").arg(field()->hue()));
 }
 
 void TestColourDialog::accessibleValueHeldToItsRange_data()

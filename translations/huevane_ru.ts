@@ -306,12 +306,13 @@ Press Esc to cancel</source>
 <context>
     <name>colordialog::HueSaturationField</name>
     <message>
-        <source>Hue %1, saturation %2</source>
-        <translation>Тон %1, насыщенность %2</translation>
-    </message>
-    <message>
         <source>Hue and saturation</source>
         <translation>Тон и насыщенность</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <extracomment>The field&apos;s description: its hue and its saturation, after its name &quot;Hue and saturation&quot;</extracomment>
+        <translation>%1 и %2</translation>
     </message>
 </context>
 <context>

@@ -139,8 +139,11 @@ public:
 
     QString text(QAccessible::Text t) const override
     {
+        // The two numbers in the name's order, without the name's words:
+        // Orca 48 keeps quiet a description much like the name.
         if (t == QAccessible::Description && field())
-            return HueSaturationField::tr("Hue %1, saturation %2").arg(field()->hue()).arg(field()->saturation());
+            //: The field's description: its hue and its saturation, after its name "Hue and saturation"
+            return HueSaturationField::tr("%1 and %2").arg(field()->hue()).arg(field()->saturation());
         if (t == QAccessible::Value)
             return currentValue().toString();
         return QAccessibleWidget::text(t);

@@ -200,7 +200,7 @@ COMMANDS = [
 TO_SWATCH = ("KP_Page_Up", "Colour swatch")
 OPEN = [
     ("KP_Right", ["Colour "]),
-    ("KP_Divide", ["Colour dialog", slider("Hue and saturation", 30, percent=8), "Hue 30, saturation 202."]),
+    ("KP_Divide", ["Colour dialog", slider("Hue and saturation", 30, percent=8), "30 and 202."]),
 ]
 DIALOG_TAB_WALK = [
     ("Tab", [slider("Value strip", 86, percent=33)]),
@@ -217,7 +217,7 @@ DIALOG_TAB_WALK = [
     ("Tab", [listed("Custom colours", 16), "Empty."]),
     ("Tab", [button("Add to Custom Colours")]),
     ("Tab", [button("Pick Screen Colour")]),
-    ("Tab", [slider("Hue and saturation", 30, percent=8), "Hue 30, saturation 202."]),
+    ("Tab", [slider("Hue and saturation", 30, percent=8), "30 and 202."]),
 ]
 DIALOG = [
     # The field: Right and Left move the hue, Up and Down the saturation,
