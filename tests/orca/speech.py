@@ -88,12 +88,13 @@ WORDING = {
         'slider': ["{name} slider {value}."],
         'list': ["{name}.", "List with {items} items."],
         'result': ["{text}."],
+        'title': ["{name}."],
     },
     # Orca 48: a button is a "button", a spin button's value comes after
     # its role, a slider's value is told as a percentage too, a list's
-    # name and size are one utterance, the program's results and the frame
-    # are spoken without a full stop, and the frame the focus comes back to
-    # by its name alone.
+    # name and size are one utterance, the program's results, the frame and
+    # a dialog's title are spoken without a full stop, and the frame the
+    # focus comes back to by its name alone.
     48: {
         'frame': ["{name} frame"],
         'back to frame': ["{name}"],
@@ -102,6 +103,7 @@ WORDING = {
         'slider': ["{name} slider {value} {percent} percent."],
         'list': ["{name} List with {items} items"],
         'result': ["{text}"],
+        'title': ["{name}"],
     },
 }
 
@@ -151,6 +153,10 @@ def listed(name, items):
 
 def result(text):
     return Say('result', text=text)
+
+
+def title(name):
+    return Say('title', name=name)
 
 
 def worded(expected, version):
@@ -242,10 +248,10 @@ REOPEN = [
 ]
 # The window's key opens it from a field too, and the focus comes back there.
 KEY_OPEN = [
-    ("shift+Tab", ["Swap red and blue push button."]),
+    ("shift+Tab", [button("Swap red and blue")]),
     ("Tab Tab", ["Hex text."]),
-    ("F4", ["Colour dialog.", "Hue and saturation slider 89."]),
-    ("Escape", ["Huevane frame.", "Hex text."]),
+    ("F4", [title("Colour dialog"), slider("Hue and saturation", 89, percent=24), "89 and 255."]),
+    ("Escape", [back_to("Huevane"), "Hex text."]),
 ]
 
 
