@@ -93,9 +93,15 @@ find "$root$work" -mindepth 1 -maxdepth 1 ! -name 'build*' -exec rm -rf {} +
 (cd "$src" && git ls-files -z --cached --others --exclude-standard \
   | while IFS= read -r -d '' f; do if [ -e "$f" ]; then printf '%s\0' "$f"; fi; done) \
   | tar -C "$src" --null -cf - -T - | tar -C "$root$work" -xf -
+# The copy is no git checkout: the commit's time goes in with it, so that
+# what the build stamps with it (the Windows files) is the same from a
+# build here and one in the root.
+if [ -z "${SOURCE_DATE_EPOCH:-}" ] && [ "$(git -C "$src" rev-parse --show-toplevel 2>/dev/null)" = "$src" ]; then
+  SOURCE_DATE_EPOCH=$(git -C "$src" log -1 --format=%ct)
+fi
 status=0
 chroot "$root" /usr/bin/env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin HOME=/root LANG=C.UTF-8 \
-  ${CI:+CI="$CI"} ${JOBS:+JOBS="$JOBS"} bash -c 'cd "$0" && exec "$@"' "$work" "$@" || status=$?
+  ${CI:+CI="$CI"} ${JOBS:+JOBS="$JOBS"} ${SOURCE_DATE_EPOCH:+SOURCE_DATE_EPOCH="$SOURCE_DATE_EPOCH"} bash -c 'cd "$0" && exec "$@"' "$work" "$@" || status=$?
 if [ -d "$root$work/dist" ]; then
   mkdir -p "$src/dist"
   cp -r "$root$work/dist/." "$src/dist/"

@@ -48,11 +48,7 @@ if ! builds_here; then
   # passed as they are, and dist/ is what comes back.
   case $(realpath -m "$build") in "$src"/*) ;; *) echo "BUILDDIR must be inside the tree here" >&2; exit 1 ;; esac
   rel=$(realpath -m --relative-to="$src" "$build")
-  # The root's copy of the tree is no git checkout: the commit's time is
-  # taken here.
-  source "$src/windows/cross.sh"
-  bash "$src/scripts/root.sh" "$release" env SOURCE_DATE_EPOCH="${SOURCE_DATE_EPOCH:-$(huevane_source_date)}" \
-    bash scripts/win.sh $mode "$rel" dist "$@"
+  bash "$src/scripts/root.sh" "$release" bash scripts/win.sh $mode "$rel" dist "$@"
   [ "$(realpath -m "$out")" = "$src/dist" ] ||
     { mkdir -p "$out" && cp "$src"/dist/huevane-*-win64* "$src/dist/SHA256SUMS" "$out/"; }
   exit
