@@ -38,9 +38,8 @@ decorations=$(echo "$hints" | awk -F'= ' '/_MOTIF_WM_HINTS/ { split($2, v, ", ")
 # would now write QtProject.conf into the home.
 xdotool mousemove --window "$win" 276 108 click 3
 dialog=$(wait_window Colour) || { echo "the swatch opened no dialog"; exit 1; }
-xdotool windowactivate --sync "$dialog" key --clearmodifiers alt+a
-sleep 0.3
-xdotool key --clearmodifiers Return
+# One xdotool call: the dialog takes its keys in the order they were sent.
+xdotool windowactivate --sync "$dialog" key --clearmodifiers alt+a Return
 unmapped() { [[ $(xwininfo -id "$dialog" 2>/dev/null) != *IsViewable* ]]; }
 wait_until unmapped || { echo "the dialog stayed open after Return"; exit 1; }
 
