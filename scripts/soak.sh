@@ -25,9 +25,11 @@ stop_load() {
   wait "$load" 2>/dev/null || true
   load=
 }
-# ctest runs in the background, so that a stop ends it and the load at once
+# ctest runs in the background, in a session of its own, so that a stop
+# ends it, its tests and the load at once. A background job of a script
+# ignores SIGINT, so the session is sent SIGTERM.
 interrupted() {
-  [ -z "$tests" ] || { kill -INT "$tests" 2>/dev/null || true; wait "$tests" 2>/dev/null || true; }
+  [ -z "$tests" ] || { kill -TERM -- "-$tests" 2>/dev/null || true; wait "$tests" 2>/dev/null || true; }
   stop_load
   exit 130
 }
@@ -41,7 +43,9 @@ for run in $(seq "$runs"); do
   kill -0 "$load" 2>/dev/null || { echo "stress-ng ended early" >&2; exit 1; }
   rm -f "$build/Testing/Temporary/LastTestsFailed.log"
   start=$SECONDS
-  (cd "$build" && QT_QPA_PLATFORM=offscreen exec ctest --output-on-failure -j "$jobs" "$@") >"$logs/run-$run.log" 2>&1 &
+  # setsid runs in the subshell's own process (no job control: it leads no
+  # group), so $! is the session's leader and its number
+  (cd "$build" && QT_QPA_PLATFORM=offscreen exec setsid ctest --output-on-failure -j "$jobs" "$@") >"$logs/run-$run.log" 2>&1 &
   tests=$!
   status=0
   wait "$tests" || status=$?
