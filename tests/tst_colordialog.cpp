@@ -34,6 +34,7 @@
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QScrollArea>
+#include <QSignalSpy>
 #include <QRegularExpression>
 #include <QScreen>
 #include <QSpinBox>
@@ -41,6 +42,7 @@
 #include <QTimer>
 #include <QWindow>
 
+#include <algorithm>
 #include <functional>
 #include <limits>
 #include <memory>
@@ -1464,9 +1466,16 @@ void TestColourDialog::noMinimiseOrMaximiseButton()
         QVERIFY2(!(v[2].toUInt(nullptr, 0) & 0x61), qPrintable(motif));
         QVERIFY(!xprop(shown->winId(), "_NET_WM_ALLOWED_ACTIONS").contains("MAXIMIZE"));
         // openbox offers minimise on every dialog all the same: a request
-        // for it leaves both windows on the screen
+        // for it leaves both windows on the screen. The dialog is told it
+        // was minimised before it undoes that, so the wait is for that word.
+        QSignalSpy states(shown->windowHandle(), &QWindow::windowStateChanged);
         QProcess::execute("xdotool", {"windowminimize", QString::number(shown->winId())});
-        QTest::qWait(300);
+        const auto minimised = [&] {
+            return std::any_of(states.cbegin(), states.cend(), [](const QList<QVariant> &args) {
+                return args.at(0).value<Qt::WindowState>() == Qt::WindowMinimized;
+            });
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(minimised(), desktopWait);
         for (QWidget *w : {static_cast<QWidget *>(shown), &owner})
             QTRY_VERIFY2(xprop(w->winId(), "WM_STATE").contains("Normal"), qPrintable(xprop(w->winId(), "WM_STATE")));
         QVERIFY(shown->isVisible() && !shown->isMinimized());
