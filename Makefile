@@ -49,7 +49,7 @@ HUEVANE_WIN ?= $(if $(CI),$(WIN_HERE),$(shell command -v x86_64-w64-mingw32-g++-
 # them on one of its two releases only (HUEVANE_SANITIZE_FUZZ_BENCH empty in the other).
 HUEVANE_SANITIZE_FUZZ_BENCH ?= $(if $(CI),yes)
 
-.PHONY: setup build run test test-sanitize test-fuzz bench soak deb win test-win clean FORCE
+.PHONY: setup build run test test-sanitize test-fuzz bench soak soak-win deb win test-win clean FORCE
 
 setup:
 	@bash scripts/setup.sh
@@ -124,6 +124,11 @@ bench: build
 N ?= 10
 soak: build
 	JOBS=$(JOBS) bash scripts/soak.sh $(BUILD) $(N) $(CTEST_FILTER)
+
+# The Windows build's tests under Wine the same way (on Debian 12 in the
+# root the Windows build runs in).
+soak-win:
+	JOBS=$(JOBS) bash scripts/win.sh --soak $(WIN_BUILD) dist $(N) $(CTEST_FILTER)
 
 # The Debian package, built in a scratch copy of the tree: dist/huevane_*.deb
 deb: setup

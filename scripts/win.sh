@@ -14,13 +14,15 @@
 # (scripts/root.sh), and OUTDIR comes back from there.
 #   scripts/win.sh [BUILDDIR [OUTDIR]]     JOBS=N sets the build's jobs
 #   scripts/win.sh --test BUILDDIR OUTDIR [CTEST-ARGS...]
+#   scripts/win.sh --soak BUILDDIR OUTDIR RUNS [CTEST-ARGS...]
+#       those tests RUNS times under load (scripts/soak.sh)
 #   --here: says nothing, and succeeds where the build runs on this machine
 set -euo pipefail
 shopt -s inherit_errexit
 src=$(cd "$(dirname "$0")/.." && pwd)
 release=${HUEVANE_WIN_RELEASE:-trixie}
 mode=
-case ${1:-} in --here | --test) mode=$1; shift ;; esac
+case ${1:-} in --here | --test | --soak) mode=$1; shift ;; esac
 
 # The Qt version apt has: the installed one, else the one it would install;
 # where apt has read no package lists yet, the release answers.
@@ -84,4 +86,6 @@ bash "$src/windows/package.sh" "$build" "$out"
 if [ "$mode" = --test ]; then
   cd "$build/huevane"
   ctest --output-on-failure -j "$jobs" "$@"
+elif [ "$mode" = --soak ]; then
+  JOBS=$jobs bash "$src/scripts/soak.sh" "$build/huevane" "$@"
 fi
