@@ -49,15 +49,11 @@ state() {
 before=$(state)
 
 "$wine" 'C:\Program Files\Huevane\huevane.exe' & app=$!
-win=
-for _ in $(seq 200); do
-  win=$(xdotool search --onlyvisible --name '^Huevane$' 2>/dev/null | head -n 1) && [ -n "$win" ] && break
-  sleep 0.1
-done
-[ -n "$win" ] || fail "no window"
-sleep 0.5
-size=$(client_size "$win")
-[ "$size" = 324x153 ] || fail "client area $size, not 324x153"
+win=$(wine_window Huevane) || fail "no window"
+# Wine may show the window before it has its size: the size it comes to.
+size=
+sized() { size=$(client_size "$win") && [ "$size" = 324x153 ]; }
+wait_until sized || fail "client area $size, not 324x153"
 
 # A pixel of the window's client area, as the screen shows it.
 pixel() {
@@ -66,14 +62,14 @@ pixel() {
   import -window root "$wine_root/screen.png"
   convert "$wine_root/screen.png" -format "%[pixel:p{$((x + $1)),$((y + $2))}]" info:
 }
-click() { xdotool mousemove --window "$win" "$1" "$2" click "${3:-1}"; sleep 0.3; }
+# The program takes its input in the order it was sent, so no step waits
+# for the one before; what shows on the screen is waited for.
+click() { xdotool mousemove --window "$win" "$1" "$2" click "${3:-1}"; }
 swatch() { pixel 276 108; }
 # The swatch once it shows COLOUR: the program repaints it after the click or
 # the dialog that changed it, in its own time.
-swatch_becomes() {
-  for _ in $(seq 50); do [ "$(swatch)" = "$1" ] && return 0; sleep 0.1; done
-  return 1
-}
+swatch_is() { [ "$(swatch)" = "$1" ]; }
+swatch_becomes() { wait_until swatch_is "$1"; }
 type_into() { click "$1" "$2"; xdotool key --clearmodifiers ctrl+a type --delay 20 -- "$3"; }
 
 # FF8000 is blue FF, green 80, red 00.
@@ -92,8 +88,7 @@ swatch_becomes "$face" || fail "FF00000F painted $(swatch), the window face is $
 dialog() { xdotool search --onlyvisible --name '^Color$' 2>/dev/null | head -n 1; }
 open_dialog() {
   click 276 108 "$1"
-  for _ in $(seq 100); do [ -n "$(dialog)" ] && return 0; sleep 0.1; done
-  fail "the swatch opened no colour dialog"
+  wine_window Color >/dev/null || fail "the swatch opened no colour dialog"
 }
 dialog_cell() { # a basic colour cell: column, row
   local d x y
@@ -101,31 +96,25 @@ dialog_cell() { # a basic colour cell: column, row
   eval "$(xwininfo -id "$d" | awk -F: '/Absolute upper-left X/ { print "x=" $2 } /Absolute upper-left Y/ { print "y=" $2 }' | tr -d ' ')"
   echo $((x + 19 + 30 * $1)) $((y + 32 + 23 * $2))
 }
-closed() { for _ in $(seq 50); do [ -z "$(dialog)" ] && return 0; sleep 0.1; done; fail "the dialog stayed open"; }
+no_dialog() { [ -z "$(dialog)" ]; }
+closed() { wait_until no_dialog || fail "the dialog stayed open"; }
 
 open_dialog 1
 read -r cx cy < <(dialog_cell 5 4)
 import -window root "$wine_root/screen.png"
 chosen=$(convert "$wine_root/screen.png" -format "%[pixel:p{$cx,$cy}]" info:)
-xdotool mousemove "$cx" "$cy" click 1
-sleep 0.3
-xdotool key --clearmodifiers Return
+xdotool mousemove "$cx" "$cy" click 1 key --clearmodifiers Return
 closed
 swatch_becomes "$chosen" || fail "OK on $chosen left the swatch $(swatch)"
 
 open_dialog 3
 read -r cx cy < <(dialog_cell 0 1)
-xdotool mousemove "$cx" "$cy" click 1
-sleep 0.3
-xdotool key --clearmodifiers Escape
+xdotool mousemove "$cx" "$cy" click 1 key --clearmodifiers Escape
 closed
 [ "$(swatch)" = "$chosen" ] || fail "Cancel changed the swatch to $(swatch)"
 
 xdotool windowactivate --sync "$win" key --clearmodifiers alt+F4
-for _ in $(seq 100); do kill -0 "$app" 2>/dev/null || break; sleep 0.1; done
-kill -0 "$app" 2>/dev/null && fail "still running after Alt+F4"
-rc=0
-wait "$app" || rc=$?
+wait_exit "$app" || fail "still running after Alt+F4"
 app=
 [ "$rc" = 0 ] || fail "exit code $rc"
 after=$(state)
@@ -135,11 +124,11 @@ $(diff <(echo "$before") <(echo "$after"))"
 # The uninstaller copies itself away and returns at once; its copy removes
 # the folder, the Start menu entry and the Apps entry, in its own order.
 "$wine" 'C:\Program Files\Huevane\uninstall.exe' /S || fail "uninstaller exit code $?"
-gone() {
+uninstalled() {
   [ ! -e "$folder" ] && [ ! -e "$WINEPREFIX/drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/Huevane.lnk" ] &&
     ! "$wine" reg query "$key" >/dev/null 2>&1
 }
-for _ in $(seq 100); do gone && break; sleep 0.1; done
+wait_until uninstalled || true
 [ -e "$folder" ] && fail "left behind: $(find "$folder")"
 [ -e "$WINEPREFIX/drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/Huevane.lnk" ] && fail "Start menu entry left"
 "$wine" reg query "$key" >/dev/null 2>&1 && fail "uninstall entry left"

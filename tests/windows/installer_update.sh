@@ -69,12 +69,7 @@ state() {
 }
 
 "$wine" "$custom\\huevane.exe" & app=$!
-win=
-for _ in $(seq 200); do
-  win=$(xdotool search --onlyvisible --name '^Huevane$' 2>/dev/null | head -n 1) && [ -n "$win" ] && break
-  sleep 0.1
-done
-[ -n "$win" ] || fail "the installed program showed no window"
+win=$(wine_window Huevane) || fail "the installed program showed no window"
 before=$(state)
 unchanged() { [ "$(state)" = "$before" ] || fail "$1 changed the installed copy: $(diff <(echo "$before") <(state))"; }
 
@@ -135,10 +130,9 @@ unchanged "an uninstall cancelled in the box"
 # Retry: while the program still runs the box comes again; once it is
 # closed, the update goes on, and the finish page starts the program.
 close_program() {
+  local rc # wait_exit's, not the installer's
   xdotool windowactivate --sync "$1" key --clearmodifiers alt+F4
-  for _ in $(seq 100); do kill -0 "$2" 2>/dev/null || break; sleep 0.1; done
-  kill -0 "$2" 2>/dev/null && fail "still running after Alt+F4"
-  wait "$2" || true
+  wait_exit "$2" || fail "still running after Alt+F4"
 }
 rc=0
 "$wine" "$setup_exe" & run=$!
@@ -157,12 +151,7 @@ run=
 [ "$rc" = 0 ] || fail "the update after Retry exited with $rc"
 [ "$(state)" != "$before" ] || fail "the update after Retry wrote nothing"
 [ -e "$default" ] && fail "the update installed a second copy"
-win=
-for _ in $(seq 200); do
-  win=$(xdotool search --onlyvisible --name '^Huevane$' 2>/dev/null | head -n 1) && [ -n "$win" ] && break
-  sleep 0.1
-done
-[ -n "$win" ] || fail "the finish page started no program"
+win=$(wine_window Huevane) || fail "the finish page started no program"
 # Started by the installer, so no child of this script: once it has ended
 # no Windows process is left, and the wineserver ends too.
 xdotool windowactivate --sync "$win" key --clearmodifiers alt+F4
@@ -170,7 +159,8 @@ xdotool windowactivate --sync "$win" key --clearmodifiers alt+F4
 
 "$wine" "$custom\\uninstall.exe" /S || fail "uninstaller exit code $?"
 # Its copy removes the folder and the entries, in its own order.
-for _ in $(seq 100); do [ ! -e "$folder" ] && [ ! -e "$shortcut" ] && [ -z "$(apps)" ] && break; sleep 0.1; done
+uninstalled() { [ ! -e "$folder" ] && [ ! -e "$shortcut" ] && [ -z "$(apps)" ]; }
+wait_until uninstalled || true
 [ -e "$folder" ] && fail "left behind: $(find "$folder")"
 [ -e "$shortcut" ] && fail "Start menu entry left"
 [ -n "$(apps)" ] && fail "Apps entry left: $(apps)"

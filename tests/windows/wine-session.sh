@@ -39,3 +39,12 @@ end_wine_session() {
   rm -rf "$wine_root"
   wine_root=
 }
+
+# The id of the visible window titled TITLE (exactly), once there is one
+# (wait_until, from the harness).
+wine_window() {
+  local title=$1 id=
+  wait_until eval 'id=$(xdotool search --onlyvisible --name "^$title\$" 2>/dev/null | head -n 1) && [ -n "$id" ]' ||
+    return 1
+  echo "$id"
+}
