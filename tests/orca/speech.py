@@ -68,10 +68,20 @@ def in_order(expected, said):
 
 
 def press(keys):
+    """Types TEXT, or presses each key and lets it go at once, 150 ms
+    between keys. Orca 43 takes a key's release, when it comes, as the
+    moment to look for the active window: one that comes while Orca is
+    still working through a dialog's closing finds the main window active
+    already, and its activation is then not spoken. Let go at once, both
+    reach the program together, and it hands both to Orca before it acts
+    on the press, whatever the machine's load."""
     if keys.startswith('type '):
         subprocess.run(['xdotool', 'type', '--delay', '150', keys[5:]], check=True)
-    else:
-        subprocess.run(['xdotool', 'key', '--delay', '150', *keys.split()], check=True)
+        return
+    args = []
+    for key in keys.split():
+        args += (['sleep', '0.15'] if args else []) + ['key', '--delay', '0', key]
+    subprocess.run(['xdotool', *args], check=True)
 
 
 # What a blind user must hear is one table, the steps below; where Orca's
