@@ -40,9 +40,11 @@ packages=(
   stress-ng
 )
 
-# The Windows build (make win, and CI): the cross compiler, Wine to run its
-# tests, NSIS for the installer, zip, and what Qt's source needs to unpack.
-if [ "${1:-}" = win ] || [ -n "${CI:-}" ]; then
+# The Windows build (make win, and CI where it runs on this machine; on a
+# release with an older Qt it runs in a root, which has them): the cross
+# compiler, Wine to run its tests, NSIS for the installer, zip, and what
+# Qt's source needs to unpack.
+if [ "${1:-}" = win ] || { [ -n "${CI:-}" ] && bash "$(dirname "$0")/win.sh" --here; }; then
   packages+=(g++-mingw-w64-x86-64-posix ninja-build wine64 fonts-wine nsis zip dpkg-dev patch xz-utils)
 fi
 [ "${1:-}" = root ] && packages=(debootstrap)
