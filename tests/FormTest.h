@@ -4,6 +4,7 @@
 #pragma once
 
 #include "ColourDialogWindow.h"
+#include "DesktopWait.h"
 #include "ModalDialog.h"
 #include "TShape.h"
 #include "Unit1.h"
@@ -47,7 +48,7 @@ private slots:
         form = std::make_unique<TForm1>();
         form->show();
         form->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+        QVERIFY(QTest::qWaitForWindowActive(form.get(), desktopWait));
     }
 
     void cleanup() { form.reset(); }

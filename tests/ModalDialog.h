@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include "DesktopWait.h"
+
 #include <QApplication>
 #include <QDialog>
 #include <QTest>
@@ -25,7 +27,7 @@ public:
             if (!dialog)
                 return;
             *opened = true;
-            if (QTest::qWaitForWindowExposed(dialog))
+            if (QTest::qWaitForWindowExposed(dialog, desktopWait))
                 act(dialog);
             else
                 QTest::qFail("the dialog did not come on screen", __FILE__, __LINE__);

@@ -9,6 +9,7 @@
 
 #include "Announcer.h"
 #include "Application.h"
+#include "DesktopWait.h"
 #include "FormTest.h"
 #include "SysColors.h"
 #include "TButton.h"
@@ -129,7 +130,7 @@ void TestAccessible::pressRunsPickColourFromTheEventLoop()
     swatchInterface()->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
     // The tool that asked has its answer before the modal dialog runs.
     QCOMPARE(pressed.size(), 0);
-    QTRY_COMPARE(pressed.size(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(pressed.size(), 1, desktopWait);
     QVERIFY(dialogOpened);
     QCOMPARE(swatch()->brushColor(), 0x123456u);
 }
@@ -181,7 +182,7 @@ void TestAccessible::mainWindowTakesNoInputWhileADialogIsOpen()
     QAccessible::queryAccessibleInterface(child("Button1"))
         ->actionInterface()
         ->doAction(QAccessibleActionInterface::pressAction());
-    QTRY_COMPARE(swatch()->brushColor(), 0xFF0000u);
+    QTRY_COMPARE_WITH_TIMEOUT(swatch()->brushColor(), 0xFF0000u, desktopWait);
     hexField->setText(QAccessible::Value, "00FF00");
     QCOMPARE(hex->text(), QStringLiteral("00FF00"));
 }
@@ -326,7 +327,7 @@ void TestAccessible::confirmedPickSaysTheNewSwatchOnceTheWindowIsBack()
         dialog->accept();
     }));
     // Said with the window active again, after its focus was told.
-    QTRY_COMPARE(listening.announced, QStringList{"Swatch 80FFFF"});
+    QTRY_COMPARE_WITH_TIMEOUT(listening.announced, QStringList{"Swatch 80FFFF"}, desktopWait);
     QTest::qWait(50);
     QCOMPARE(listening.announced, QStringList{"Swatch 80FFFF"});
 }

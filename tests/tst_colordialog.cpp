@@ -7,10 +7,11 @@
 // is told. Runs offscreen and again on an X server with a window manager
 // (tests/x11_run.sh), where frames, window hints and the screen exist.
 
+#include "Announcer.h"
 #include "ColourDialogWindow.h"
 #include "ColourGrid.h"
 #include "ColourPreview.h"
-#include "Announcer.h"
+#include "DesktopWait.h"
 #include "HueSaturationField.h"
 #include "Language.h"
 #include "ModalDialog.h"
@@ -57,9 +58,6 @@ using namespace colordialog;
 namespace {
 
 bool onX11() { return QGuiApplication::platformName() == QLatin1String("xcb"); }
-// How long the desktop may take to answer (a frame, a move) on a loaded
-// machine; a wait ends as soon as it has.
-constexpr int desktopWait = 60000;
 // On X11 with a window manager, which frames the windows (x11_run.sh --no-wm runs none).
 bool framed() { return onX11() && qEnvironmentVariableIsEmpty("HUEVANE_NO_WM"); }
 
@@ -167,7 +165,7 @@ class TestColourDialog : public QObject {
         dialog = std::make_unique<ColourDialogWindow>(initial, noCustom(), nullptr);
         dialog->show();
         dialog->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(dialog.get()));
+        QVERIFY(QTest::qWaitForWindowActive(dialog.get(), desktopWait));
     }
 
     template <typename T = QWidget> T *child(const char *name)
@@ -619,7 +617,7 @@ void TestColourDialog::gridCellsDrawnWhole()
         initialSlots[i] = 0x102030u + 0x0C0A08u * static_cast<std::uint32_t>(i);
     dialog = std::make_unique<ColourDialogWindow>(QColor(1, 2, 3), initialSlots, nullptr);
     dialog->show();
-    QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
+    QVERIFY(QTest::qWaitForWindowExposed(dialog.get(), desktopWait));
     ColourGrid *g = grid == "basic" ? basic() : custom();
     const QImage shot = g->grab().toImage();
     const qreal dpr = shot.devicePixelRatio();
@@ -777,7 +775,7 @@ void TestColourDialog::pasteAndDropTakeTheFirstLineTrimmed()
         const QPoint at = edit->rect().center();
         QContextMenuEvent event(QContextMenuEvent::Mouse, at, edit->mapToGlobal(at));
         QApplication::sendEvent(edit, &event);
-        QTRY_VERIFY(chosen);
+        QTRY_VERIFY_WITH_TIMEOUT(chosen, desktopWait);
     } else if (path == "middle click") {
         clipboard->setText(text, QClipboard::Selection);
         QTest::mouseClick(edit, Qt::MiddleButton);
@@ -866,7 +864,7 @@ void TestColourDialog::basicCellUnmarkedWhenTheColourChangesElsewhere()
     initialSlots[0] = 0x00FF00; // green
     dialog = std::make_unique<ColourDialogWindow>(QColor(1, 2, 3), initialSlots, nullptr);
     dialog->show();
-    QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
+    QVERIFY(QTest::qWaitForWindowExposed(dialog.get(), desktopWait));
     QTest::mouseClick(basic(), Qt::LeftButton, {}, basic()->cellRect(8).center());
     QCOMPARE(dialog->currentColour(), QColor(255, 0, 0));
     QCOMPARE(basic()->selected(), 8);
@@ -1067,7 +1065,7 @@ void TestColourDialog::dragACellOrThePreviewToACustomSlot()
     dialog = std::make_unique<ColourDialogWindow>(QColor(1, 2, 3), initialSlots, nullptr);
     dialog->show();
     dialog->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(dialog.get()));
+    QVERIFY(QTest::qWaitForWindowActive(dialog.get(), desktopWait));
     typeInto(child("html"), "#123456");
     QTest::keyClick(child("html"), Qt::Key_Tab);
 
@@ -1109,7 +1107,7 @@ void TestColourDialog::dragACellOrThePreviewToACustomSlot()
     QTest::mousePress(window, Qt::LeftButton, {}, startInWindow);
     QTest::mouseMove(window, startInWindow + QPoint(QApplication::startDragDistance() + 2, 0));
     QTest::mouseMove(window, startInWindow + QPoint(2 * QApplication::startDragDistance() + 4, 0));
-    QTRY_COMPARE(dialog->customColours()[5], rgbToColour(colour));
+    QTRY_COMPARE_WITH_TIMEOUT(dialog->customColours()[5], rgbToColour(colour), desktopWait);
     QVERIFY2(formats.contains("application/x-color"), qPrintable(formats.join(' ')));
     QCOMPARE(text, colour.name().toUpper());
     QCOMPARE(dialog->currentColour(), QColor(0x12, 0x34, 0x56)); // dragging chose nothing
@@ -1202,7 +1200,7 @@ void TestColourDialog::mnemonicsOnEveryControlNoneTwice()
     QVERIFY(!ok.isEmpty());
     const auto letter = Qt::Key(ok[0].key()); // Cyrillic in Russian, which keyClick() cannot name
     QTest::sendKeyEvent(QTest::Click, dialog.get(), letter, QString(QChar(letter)).toLower(), Qt::AltModifier);
-    QTRY_VERIFY(!dialog->isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(!dialog->isVisible(), desktopWait);
     QCOMPARE(dialog->result(), int(QDialog::Accepted));
 }
 
@@ -1255,7 +1253,7 @@ void TestColourDialog::accessibleNamesValuesAndAnnouncements()
     initialSlots[1] = 0x302010;
     dialog = std::make_unique<ColourDialogWindow>(QColor(0, 0, 0), initialSlots, nullptr);
     dialog->show();
-    QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
+    QVERIFY(QTest::qWaitForWindowExposed(dialog.get(), desktopWait));
     const auto iface = [](QObject *o) { return QAccessible::queryAccessibleInterface(o); };
 
     const std::pair<const char *, const char *> named[] = {{"hue", "Hue"},
@@ -1390,7 +1388,7 @@ void TestColourDialog::aSettledColourIsAnnouncedOnce()
     for (int i = 0; i < 5; ++i)
         QTest::keyClick(field(), Qt::Key_Right);
     QCOMPARE(announced, QStringList()); // not yet: the keys go on
-    QTRY_COMPARE(announced, QStringList{dialog->currentColour().name().toUpper()});
+    QTRY_COMPARE_WITH_TIMEOUT(announced, QStringList{dialog->currentColour().name().toUpper()}, desktopWait);
 
     // A drag is told once, after the release.
     announced.clear();
@@ -1403,7 +1401,7 @@ void TestColourDialog::aSettledColourIsAnnouncedOnce()
     QTest::qWait(500);
     QCOMPARE(announced, QStringList());
     QTest::mouseRelease(field(), Qt::LeftButton, {}, f.center() + QPoint(36, 0));
-    QTRY_COMPARE(announced, QStringList{dialog->currentColour().name().toUpper()});
+    QTRY_COMPARE_WITH_TIMEOUT(announced, QStringList{dialog->currentColour().name().toUpper()}, desktopWait);
 
     // The basic colours say their cell; nothing more is said.
     announced.clear();
@@ -1431,7 +1429,7 @@ QString xprop(WId window, const char *property)
 bool TestColourDialog::overOwner(QWidget &owner, const std::function<void(ColourDialogWindow *)> &act)
 {
     owner.show();
-    if (!QTest::qWaitForWindowExposed(&owner))
+    if (!QTest::qWaitForWindowExposed(&owner, desktopWait))
         return false;
     // on X11 the window manager's frame is known once it has framed the window
     if (framed() && !QTest::qWaitFor([&] { return owner.frameGeometry() != owner.geometry(); }, desktopWait))
@@ -1477,7 +1475,7 @@ void TestColourDialog::noMinimiseOrMaximiseButton()
         };
         QTRY_VERIFY_WITH_TIMEOUT(minimised(), desktopWait);
         for (QWidget *w : {static_cast<QWidget *>(shown), &owner})
-            QTRY_VERIFY2(xprop(w->winId(), "WM_STATE").contains("Normal"), qPrintable(xprop(w->winId(), "WM_STATE")));
+            QTRY_VERIFY2_WITH_TIMEOUT(xprop(w->winId(), "WM_STATE").contains("Normal"), qPrintable(xprop(w->winId(), "WM_STATE")), desktopWait);
         QVERIFY(shown->isVisible() && !shown->isMinimized());
     }));
 }
@@ -1591,7 +1589,7 @@ void TestColourDialog::screenPickSaysWhatToDo()
     QCursor::setPos(at);
     QTest::mouseClick(child("pickScreen"), Qt::LeftButton);
     QVERIFY(dialog->screenPicker()->isActive());
-    QTRY_VERIFY(info->text().contains(QString("%1, %2").arg(at.x()).arg(at.y())));
+    QTRY_VERIFY_WITH_TIMEOUT(info->text().contains(QString("%1, %2").arg(at.x()).arg(at.y())), desktopWait);
     QVERIFY(info->text().contains("Press Esc to cancel"));
     QVERIFY(info->isVisible());
     QCOMPARE(dialog->size(), size); // it has its room
@@ -1645,12 +1643,12 @@ void TestColourDialog::screenPickTakesTheDevicePixelUnderThePointer()
         colour = DevicePixelColumns::colourAt(device);
     }
     QCOMPARE(DevicePixelColumns::colourAt(device), colour);
-    QTRY_COMPARE(columns.onScreen(device), colour); // the fixture is on the screen, pixel for pixel
+    QTRY_COMPARE_WITH_TIMEOUT(columns.onScreen(device), colour, desktopWait); // the fixture is on the screen, pixel for pixel
     columns.pointTo(device);
     QTest::mouseClick(child("pickScreen"), Qt::LeftButton);
     QVERIFY(dialog->screenPicker()->isActive());
     // the preview follows the pointer, and says where it is in the same pixels
-    QTRY_COMPARE(dialog->currentColour(), colour);
+    QTRY_COMPARE_WITH_TIMEOUT(dialog->currentColour(), colour, desktopWait);
     QVERIFY2(child<QLabel>("screenPickInfo")->text().contains(QString("%1, %2").arg(device.x()).arg(device.y())),
              qPrintable(child<QLabel>("screenPickInfo")->text()));
     QTest::mousePress(dialog.get(), Qt::LeftButton, {}, QPoint(5, 5));

@@ -3,6 +3,7 @@
 
 #include "ColourDialogWindow.h"
 #include "ColourGrid.h"
+#include "DesktopWait.h"
 #include "FormTest.h"
 #include "ScreenColourPicker.h"
 #include "SysColors.h"
@@ -173,9 +174,9 @@ void TestPortal::picks()
 
     QVERIFY(pick(Qt::LeftButton, [&](ColourDialogWindow *dialog) {
         QPushButton *button = pickButton(dialog);
-        QTRY_VERIFY2(button->isEnabled(), qPrintable(button->toolTip())); // once the portal said it can pick
+        QTRY_VERIFY2_WITH_TIMEOUT(button->isEnabled(), qPrintable(button->toolTip()), desktopWait); // once the portal said it can pick
         QTest::mouseClick(button, Qt::LeftButton);
-        QTRY_VERIFY(button->isEnabled()); // the pick is over
+        QTRY_VERIFY_WITH_TIMEOUT(button->isEnabled(), desktopWait); // the pick is over
         const QStringList asks = requests();
         QCOMPARE(asks.size(), asked + 1);
         // The main window's X11 id; on Wayland none, as Qt 6.4 exports no handle.
@@ -197,9 +198,9 @@ void TestPortal::staysUsableWhileThePortalIsBusy()
     const qsizetype asked = requests().size();
     QVERIFY(pick(Qt::LeftButton, [&](ColourDialogWindow *dialog) {
         QPushButton *button = pickButton(dialog);
-        QTRY_VERIFY2(button->isEnabled(), qPrintable(button->toolTip()));
+        QTRY_VERIFY2_WITH_TIMEOUT(button->isEnabled(), qPrintable(button->toolTip()), desktopWait);
         QTest::mouseClick(button, Qt::LeftButton);
-        QTRY_COMPARE(requests().size(), asked + 1);
+        QTRY_COMPARE_WITH_TIMEOUT(requests().size(), asked + 1, desktopWait);
         QVERIFY(dialog->screenPicker()->isActive());
         QVERIFY(!button->isEnabled());
         dialog->screenPicker()->start();                    // a second pick is not started
@@ -208,7 +209,7 @@ void TestPortal::staysUsableWhileThePortalIsBusy()
         QCOMPARE(requests().size(), asked + 1);
 
         control(QStringLiteral("Release"));
-        QTRY_VERIFY(!dialog->screenPicker()->isActive());
+        QTRY_VERIFY_WITH_TIMEOUT(!dialog->screenPicker()->isActive(), desktopWait);
         QVERIFY(button->isEnabled());
         QCOMPARE(dialog->currentColour(), chosen); // the cancel took nothing back
         dialog->accept();
@@ -222,9 +223,9 @@ void TestPortal::closingTheDialogDuringAPick()
     const quint32 before = swatch()->brushColor();
     QVERIFY(pick(Qt::LeftButton, [&](ColourDialogWindow *dialog) {
         QPushButton *button = pickButton(dialog);
-        QTRY_VERIFY2(button->isEnabled(), qPrintable(button->toolTip()));
+        QTRY_VERIFY2_WITH_TIMEOUT(button->isEnabled(), qPrintable(button->toolTip()), desktopWait);
         QTest::mouseClick(button, Qt::LeftButton);
-        QTRY_VERIFY(dialog->screenPicker()->isActive());
+        QTRY_VERIFY_WITH_TIMEOUT(dialog->screenPicker()->isActive(), desktopWait);
         dialog->reject();
     }));
     control(QStringLiteral("Release")); // the answer finds no dialog
@@ -249,12 +250,12 @@ void TestPortal::aPickWhoseAnswerNeverComes()
     const qsizetype asked = requests().size();
     QVERIFY(pick(Qt::LeftButton, [&](ColourDialogWindow *dialog) {
         QPushButton *button = pickButton(dialog);
-        QTRY_VERIFY2(button->isEnabled(), qPrintable(button->toolTip()));
+        QTRY_VERIFY2_WITH_TIMEOUT(button->isEnabled(), qPrintable(button->toolTip()), desktopWait);
         const QColor before = dialog->currentColour();
         QTest::mouseClick(button, Qt::LeftButton);
-        QTRY_VERIFY(dialog->screenPicker()->isActive());
+        QTRY_VERIFY_WITH_TIMEOUT(dialog->screenPicker()->isActive(), desktopWait);
         // The back end has the pick: the portal has told the program its request.
-        QTRY_COMPARE(requests().size(), asked + 1);
+        QTRY_COMPARE_WITH_TIMEOUT(requests().size(), asked + 1, desktopWait);
         QTest::qWait(100);
         QVERIFY(dialog->screenPicker()->isActive());
         if (portalDies) {
@@ -267,16 +268,16 @@ void TestPortal::aPickWhoseAnswerNeverComes()
                 QStringLiteral("Close")));
             QVERIFY2(close.type() == QDBusMessage::ReplyMessage, qPrintable(close.errorMessage()));
         }
-        QTRY_VERIFY_WITH_TIMEOUT(!dialog->screenPicker()->isActive(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(!dialog->screenPicker()->isActive(), desktopWait);
         QCOMPARE(dialog->currentColour(), before); // ended as a cancel
         if (portalDies) {
             QVERIFY(runPortal(QStringLiteral("full")));
-            QTRY_VERIFY_WITH_TIMEOUT(button->isEnabled(), 5000);
+            QTRY_VERIFY_WITH_TIMEOUT(button->isEnabled(), desktopWait);
         }
         QVERIFY(button->isEnabled());
         answer(0, {0.2, 0.4, 0.6});
         QTest::mouseClick(button, Qt::LeftButton);
-        QTRY_COMPARE(dialog->currentColour(), QColor(0x33, 0x66, 0x99));
+        QTRY_COMPARE_WITH_TIMEOUT(dialog->currentColour(), QColor(0x33, 0x66, 0x99), desktopWait);
         dialog->reject();
     }));
     control(QStringLiteral("Release")); // the held answer finds no pick
@@ -300,7 +301,7 @@ void TestPortal::noPortalToPickWith()
     const qsizetype asked = requests().size();
     QVERIFY(pick(Qt::LeftButton, [&](ColourDialogWindow *dialog) {
         QPushButton *button = pickButton(dialog);
-        QTRY_COMPARE(button->toolTip(), why);
+        QTRY_COMPARE_WITH_TIMEOUT(button->toolTip(), why, desktopWait);
         QVERIFY(!button->isEnabled());
         QTest::mouseClick(button, Qt::LeftButton);
         dialog->screenPicker()->start();

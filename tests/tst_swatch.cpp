@@ -3,12 +3,13 @@
 
 #include "ColourDialogWindow.h"
 #include "ColourGrid.h"
+#include "DesktopWait.h"
+#include "FormTest.h"
 #include "ScreenColourPicker.h"
 #include "SysColors.h"
 #include "TColorDialog.h"
 #include "TEdit.h"
 #include "TShape.h"
-#include "FormTest.h"
 #include "Unit1.h"
 
 #include <QApplication>
@@ -255,7 +256,7 @@ void TestSwatch::customColoursLiveForTheRunAndOnlyWhenConfirmed()
     // A new run starts with every slot empty.
     form = std::make_unique<TForm1>();
     form->show();
-    QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+    QVERIFY(QTest::qWaitForWindowExposed(form.get(), desktopWait));
     QVERIFY(pick(Qt::LeftButton, [&](ColourDialogWindow *dialog) {
         QCOMPARE(customGrid(dialog)->cells(), std::vector<std::uint32_t>(16, empty));
         dialog->reject();
@@ -270,7 +271,7 @@ void TestSwatch::keyboardAloneCanPickAndConfirm()
         QTest::keyClick(basic, Qt::Key_Down); // second row, first column: pure red
         QCOMPARE(dialog->currentColour(), QColor(255, 0, 0));
         QTest::keyClick(basic, Qt::Key_A, Qt::AltModifier); // Add to Custom Colours
-        QTRY_COMPARE(customGrid(dialog)->cells()[0], 0x0000FFu);
+        QTRY_COMPARE_WITH_TIMEOUT(customGrid(dialog)->cells()[0], 0x0000FFu, desktopWait);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     }));
     QCOMPARE(swatch()->brushColor(), 0x0000FFu);
@@ -296,7 +297,7 @@ void TestSwatch::placementModalityAndFocus()
         QCOMPARE(child<TEdit>("Edit5")->text(), QStringLiteral("0"));
         dialog->reject();
     }));
-    QTRY_COMPARE(QApplication::focusWidget(), green);
+    QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), green, desktopWait);
     // and the same click reaches it once the dialog is closed
     QTest::mouseClick(form->windowHandle(), Qt::LeftButton, {}, child("Button4")->geometry().center());
     QCOMPARE(child<TEdit>("Edit5")->text(), QStringLiteral("255"));
@@ -320,7 +321,7 @@ void TestSwatch::screenPicking()
     target.setPalette(p);
     target.setGeometry(600, 40, 120, 120);
     target.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&target));
+    QVERIFY(QTest::qWaitForWindowExposed(&target, desktopWait));
     form->activateWindow();
 
     for (const bool keep : {false, true}) {
@@ -328,7 +329,7 @@ void TestSwatch::screenPicking()
             setHtml(dialog, "#010203");
             QCursor::setPos(target.mapToGlobal(QPoint(60, 60)));
             QTest::mouseClick(dialog->findChild<QPushButton *>(QStringLiteral("pickScreen")), Qt::LeftButton);
-            QTRY_COMPARE(dialog->currentColour(), QColor(0x3c, 0xb3, 0x71)); // follows the pointer
+            QTRY_COMPARE_WITH_TIMEOUT(dialog->currentColour(), QColor(0x3c, 0xb3, 0x71), desktopWait); // follows the pointer
             if (keep)
                 QTest::mousePress(dialog, Qt::LeftButton, {}, dialog->mapFromGlobal(QCursor::pos()));
             else

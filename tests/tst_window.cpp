@@ -3,12 +3,13 @@
 
 #include "Application.h"
 #include "Border.h"
+#include "DesktopWait.h"
+#include "FormTest.h"
+#include "Language.h"
 #include "TButton.h"
 #include "TColorDialog.h"
 #include "TEdit.h"
 #include "TShape.h"
-#include "FormTest.h"
-#include "Language.h"
 #include "Unit1.h"
 
 #include <QClipboard>
@@ -423,7 +424,7 @@ void TestWindow::pickColourKeyFromEveryControl()
     QFETCH(QString, control);
     auto *focus = form->findChild<QWidget *>(control);
     focus->setFocus();
-    QTRY_COMPARE(QApplication::focusWidget(), focus);
+    QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), focus, desktopWait);
     const QStringList order = tabWalk(form.get());
     setTexts({"0000FF", "255", "1", "2", "3", 0x123456});
     const WhenModalDialogOpens<colordialog::ColourDialogWindow> opens(this, [&](colordialog::ColourDialogWindow *d) {
@@ -435,7 +436,7 @@ void TestWindow::pickColourKeyFromEveryControl()
     QTest::keyClick(focus, Qt::Key_F4);
     QVERIFY(opens.opened());
     QCOMPARE(texts(), (Texts{"0000FF", "255", "1", "2", "3", 0x332211})); // the swatch only
-    QTRY_COMPARE(QApplication::focusWidget(), focus);
+    QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), focus, desktopWait);
     QCOMPARE(tabWalk(form.get()), order);
     QCOMPARE(child("Shape1")->focusPolicy(), Qt::NoFocus);
 }
@@ -807,7 +808,7 @@ void TestWindow::moveDragFromAnotherProgram()
     target->setText(before);
     // Where the window is, once the window manager has framed it: the drop
     // must find the field where Qt thinks it is.
-    QTRY_VERIFY(form->frameGeometry() != form->geometry());
+    QTRY_VERIFY_WITH_TIMEOUT(form->frameGeometry() != form->geometry(), desktopWait);
     QProcess other, hand;
     const auto stop = qScopeGuard([&] {
         hand.waitForFinished();
@@ -815,7 +816,7 @@ void TestWindow::moveDragFromAnotherProgram()
         other.waitForFinished();
     });
     other.start(QStringLiteral(COLOUR_PEER), {"source", "move-text", dragged});
-    QVERIFY(other.waitForReadyRead(10000));
+    QVERIFY(other.waitForReadyRead(desktopWait));
     QCOMPARE(other.readLine().trimmed(), QByteArray("ready"));
     const QPoint to = target->mapToGlobal(QPoint(target->width() - 4, target->height() / 2));
     const QString at = QStringLiteral("mousemove %1 %2").arg(to.x()).arg(to.y());
@@ -825,9 +826,9 @@ void TestWindow::moveDragFromAnotherProgram()
         QStringLiteral("%1 %2").arg(to.x() - 3).arg(to.y()) + " sleep 0.5 " + at + " sleep 0.5 mouseup 1";
     hand.start("xdotool", steps.split(' '));
     QByteArray out;
-    QTRY_VERIFY_WITH_TIMEOUT((out += other.readAll()).contains('\n'), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT((out += other.readAll()).contains('\n'), desktopWait);
     QCOMPARE(QString::fromLatin1(out).trimmed(), told);
-    QTRY_COMPARE(target->text(), after);
+    QTRY_COMPARE_WITH_TIMEOUT(target->text(), after, desktopWait);
 }
 
 void TestWindow::dropFetchesTheTextOnce()
@@ -1086,7 +1087,7 @@ void TestWindow::aSilentWindowManagerCostsLittle()
     another.show();
     const qint64 took = shown.elapsed();
     QVERIFY2(took < 120, qPrintable(QStringLiteral("show() took %1 ms").arg(took)));
-    QVERIFY(QTest::qWaitForWindowExposed(&another));
+    QVERIFY(QTest::qWaitForWindowExposed(&another, desktopWait));
 #endif
 }
 
@@ -1127,9 +1128,9 @@ void TestWindow::wholeOnOneScreen()
         QSKIP("not these screens; the runs with tests/screens/*.json have them");
     // the frame drawn is checked once the window is on the screen
     if (left >= 0)
-        QTRY_COMPARE(form->frameGeometry().left(), left);
+        QTRY_COMPARE_WITH_TIMEOUT(form->frameGeometry().left(), left, desktopWait);
     else
-        QTRY_COMPARE(form->frameGeometry().left() + form->frameGeometry().width(), right);
+        QTRY_COMPARE_WITH_TIMEOUT(form->frameGeometry().left() + form->frameGeometry().width(), right, desktopWait);
     const QRect frame = form->frameGeometry();
     QCOMPARE(frame.top(), TForm1::designedPosition.y());
     const auto whole = [&](const QScreen *screen) {

@@ -7,6 +7,7 @@
 // asks for (programs and remote desktop clients leave it out), in whichever
 // medium it comes; a copy answers in the medium it is asked for.
 
+#include "DesktopWait.h"
 #include "TEdit.h"
 
 #include <QProcess>
@@ -62,7 +63,7 @@ void TestWindowsClipboard::pasteTakesWhatWasOffered()
 
     TEdit edit;
     edit.show();
-    QVERIFY(QTest::qWaitForWindowActive(&edit));
+    QVERIFY(QTest::qWaitForWindowActive(&edit, desktopWait));
     QTest::keySequence(&edit, QKeySequence::Paste);
     const QString got = edit.text();
     source.kill();
@@ -86,7 +87,7 @@ void TestWindowsClipboard::copyAnswersInTheMediumAskedFor()
     TEdit edit;
     edit.setText(text);
     edit.show();
-    QVERIFY(QTest::qWaitForWindowActive(&edit));
+    QVERIFY(QTest::qWaitForWindowActive(&edit, desktopWait));
     edit.selectAll();
     QTest::keySequence(&edit, QKeySequence::Copy);
 
