@@ -58,7 +58,7 @@ void TestWindowsClipboard::pasteTakesWhatWasOffered()
     source.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     source.start(QCoreApplication::applicationDirPath() + "/clipboard_source.exe",
                  {form, QString::number(count), text});
-    QVERIFY2(source.waitForReadyRead(30000), "the other program put nothing on the clipboard");
+    QVERIFY2(source.waitForReadyRead(desktopWait), "the other program put nothing on the clipboard");
     QCOMPARE(source.readLine().trimmed(), QByteArray("ready"));
 
     TEdit edit;
@@ -97,7 +97,7 @@ void TestWindowsClipboard::copyAnswersInTheMediumAskedFor()
     reader.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     QSignalSpy finished(&reader, &QProcess::finished);
     reader.start(QCoreApplication::applicationDirPath() + "/clipboard_reader.exe", {medium});
-    QVERIFY(finished.wait(30000));
+    QVERIFY(finished.wait(desktopWait));
     QCOMPARE(reader.exitCode(), 0);
     const QList<QByteArray> lines = reader.readAllStandardOutput().split('\n');
     QVERIFY2(lines.size() >= 2, lines.join('|').constData());
