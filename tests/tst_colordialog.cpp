@@ -1475,7 +1475,8 @@ void TestColourDialog::noMinimiseOrMaximiseButton()
         };
         QTRY_VERIFY_WITH_TIMEOUT(minimised(), desktopWait);
         for (QWidget *w : {static_cast<QWidget *>(shown), &owner})
-            QTRY_VERIFY2_WITH_TIMEOUT(xprop(w->winId(), "WM_STATE").contains("Normal"), qPrintable(xprop(w->winId(), "WM_STATE")), desktopWait);
+            QTRY_VERIFY2_WITH_TIMEOUT(xprop(w->winId(), "WM_STATE").contains("Normal"),
+                                      qPrintable(xprop(w->winId(), "WM_STATE")), desktopWait);
         QVERIFY(shown->isVisible() && !shown->isMinimized());
     }));
 }
@@ -1643,7 +1644,8 @@ void TestColourDialog::screenPickTakesTheDevicePixelUnderThePointer()
         colour = DevicePixelColumns::colourAt(device);
     }
     QCOMPARE(DevicePixelColumns::colourAt(device), colour);
-    QTRY_COMPARE_WITH_TIMEOUT(columns.onScreen(device), colour, desktopWait); // the fixture is on the screen, pixel for pixel
+    // the fixture is on the screen, pixel for pixel
+    QTRY_COMPARE_WITH_TIMEOUT(columns.onScreen(device), colour, desktopWait);
     columns.pointTo(device);
     QTest::mouseClick(child("pickScreen"), Qt::LeftButton);
     QVERIFY(dialog->screenPicker()->isActive());

@@ -174,7 +174,8 @@ void TestPortal::picks()
 
     QVERIFY(pick(Qt::LeftButton, [&](ColourDialogWindow *dialog) {
         QPushButton *button = pickButton(dialog);
-        QTRY_VERIFY2_WITH_TIMEOUT(button->isEnabled(), qPrintable(button->toolTip()), desktopWait); // once the portal said it can pick
+        // once the portal said it can pick
+        QTRY_VERIFY2_WITH_TIMEOUT(button->isEnabled(), qPrintable(button->toolTip()), desktopWait);
         QTest::mouseClick(button, Qt::LeftButton);
         QTRY_VERIFY_WITH_TIMEOUT(button->isEnabled(), desktopWait); // the pick is over
         const QStringList asks = requests();

@@ -329,7 +329,8 @@ void TestSwatch::screenPicking()
             setHtml(dialog, "#010203");
             QCursor::setPos(target.mapToGlobal(QPoint(60, 60)));
             QTest::mouseClick(dialog->findChild<QPushButton *>(QStringLiteral("pickScreen")), Qt::LeftButton);
-            QTRY_COMPARE_WITH_TIMEOUT(dialog->currentColour(), QColor(0x3c, 0xb3, 0x71), desktopWait); // follows the pointer
+            // follows the pointer
+            QTRY_COMPARE_WITH_TIMEOUT(dialog->currentColour(), QColor(0x3c, 0xb3, 0x71), desktopWait);
             if (keep)
                 QTest::mousePress(dialog, Qt::LeftButton, {}, dialog->mapFromGlobal(QCursor::pos()));
             else
