@@ -1429,14 +1429,21 @@ QString xprop(WId window, const char *property)
 bool TestColourDialog::overOwner(QWidget &owner, const std::function<void(ColourDialogWindow *)> &act)
 {
     owner.show();
-    if (!QTest::qWaitForWindowExposed(&owner, desktopWait))
+    if (!QTest::qWaitForWindowExposed(&owner, desktopWait)) {
+        qWarning("the owner was not exposed: visible %d, %s", owner.isVisible(),
+                 qPrintable(onX11() ? xprop(owner.winId(), "WM_STATE") : QString()));
         return false;
+    }
     // on X11 the window manager's frame is known once it has framed the window
-    if (framed() && !QTest::qWaitFor([&] { return owner.frameGeometry() != owner.geometry(); }, desktopWait))
+    if (framed() && !QTest::qWaitFor([&] { return owner.frameGeometry() != owner.geometry(); }, desktopWait)) {
+        qWarning("the owner has no frame: %s", qPrintable(xprop(owner.winId(), "_NET_FRAME_EXTENTS")));
         return false;
+    }
     TColorDialog component;
     const WhenModalDialogOpens<ColourDialogWindow> shown(this, act);
     component.execute(&owner);
+    if (!shown.opened())
+        qWarning("no dialog came");
     return shown.opened();
 }
 
