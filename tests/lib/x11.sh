@@ -46,12 +46,38 @@ start_x_server() {
 wm_named() { [[ $(xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null) == *'window id'* ]]; }
 wm_ready() { wm_named || gone "$wm"; }
 
+# openbox names itself on the root once it holds the screen, before the
+# rest of its start-up; a window mapped then was seen, now and then, never
+# to be mapped or focused. It is ready once it has focused a window of its
+# own, which then goes again.
+wm_focuses_new_windows() {
+  local probe id= name=huevane-wm-probe-$$ ok=0
+  xev -geometry 10x10 -name "$name" >/dev/null 2>&1 & probe=$!
+  probe_focused() {
+    id=$(xdotool search --name "^$name\$" 2>/dev/null | head -n 1) && [ -n "$id" ] &&
+      [[ $(xprop -root _NET_ACTIVE_WINDOW 2>/dev/null) == *"$(printf '0x%x' "$id")" ]]
+  }
+  probe_gone() { [ -z "$(xdotool search --name "^$name\$" 2>/dev/null)" ]; }
+  wait_until probe_focused || ok=1
+  kill "$probe" 2>/dev/null
+  wait "$probe" 2>/dev/null
+  wait_until probe_gone || ok=1
+  return $ok
+}
+
 start_window_manager() {
   local log=$XDG_RUNTIME_DIR/openbox.log status
   [ $# -gt 0 ] || set -- openbox
   # openbox's cache (a log of each session) in the session's folder, not the home
   XDG_CACHE_HOME=$XDG_RUNTIME_DIR/openbox-cache "$@" >"$log" 2>&1 & wm=$!
-  wait_until wm_ready && wm_named && return 0
+  if wait_until wm_ready && wm_named; then
+    [ "${1##*/}" != openbox ] || wm_focuses_new_windows || {
+      echo "the window manager did not start: openbox named itself but focused no new window" >&2
+      cat "$log" >&2
+      return 1
+    }
+    return 0
+  fi
   # which of the two: it ended, or it is still starting
   if gone "$wm"; then
     wait $wm && status=0 || status=$?
