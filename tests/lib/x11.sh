@@ -48,14 +48,17 @@ wm_ready() { wm_named || gone "$wm"; }
 
 # openbox names itself on the root once it holds the screen, before the
 # rest of its start-up; a window mapped then was seen, now and then, never
-# to be mapped or focused. It is ready once it has focused a window of its
-# own, which then goes again.
+# to be mapped or focused. It is ready once it has done what a client asks
+# of it from its event loop: activate a window of ours, which then goes.
 wm_focuses_new_windows() {
   local probe id= name=huevane-wm-probe-$$ ok=0
   xev -geometry 10x10 -name "$name" >/dev/null 2>&1 & probe=$!
   probe_focused() {
-    id=$(xdotool search --name "^$name\$" 2>/dev/null | head -n 1) && [ -n "$id" ] &&
-      [[ $(xprop -root _NET_ACTIVE_WINDOW 2>/dev/null) == *"$(printf '0x%x' "$id")" ]]
+    id=$(xdotool search --name "^$name\$" 2>/dev/null | head -n 1) && [ -n "$id" ] || return 1
+    [[ $(xprop -root _NET_ACTIVE_WINDOW 2>/dev/null) == *"$(printf '0x%x' "$id")" ]] && return 0
+    # asked again until it is done: a request read in its start-up waits
+    xdotool windowactivate "$id" >/dev/null 2>&1
+    return 1
   }
   probe_gone() { [ -z "$(xdotool search --name "^$name\$" 2>/dev/null)" ]; }
   wait_until probe_focused || ok=1
