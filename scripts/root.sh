@@ -86,9 +86,14 @@ mount_in /tmp -t tmpfs tmpfs
 mount_in /run -t tmpfs tmpfs
 
 # The tree as it stands, into its folder in the root; its build folders
-# there are kept from run to run (only the sources are replaced).
+# there are kept from run to run (only the sources are replaced), tagged as
+# such: the copy is no git checkout, whose .gitignore would say so.
 mkdir -p "$root$work"
 find "$root$work" -mindepth 1 -maxdepth 1 ! -name 'build*' -exec rm -rf {} +
+source "$src/tests/lib/tree.sh"
+for kept in "$root$work"/build*/; do
+  [ -d "$kept" ] && mark_build_folder "$kept"
+done
 # Files deleted but not committed are left out, not an error.
 (cd "$src" && git ls-files -z --cached --others --exclude-standard \
   | while IFS= read -r -d '' f; do if [ -e "$f" ]; then printf '%s\0' "$f"; fi; done) \

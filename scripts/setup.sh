@@ -34,8 +34,9 @@ packages=(
   # The screen reader the tests listen through, its speech server and voice
   orca speech-dispatcher speech-dispatcher-espeak-ng espeak-ng
   # The Debian package (make deb): its build tools and lintian; reuse lint;
-  # the tests' sealed sessions (a private bus, and python3 for the reaper)
-  build-essential debhelper dpkg-dev lintian reuse dbus-daemon python3
+  # the tests' sealed sessions (a private bus, and python3 for the reaper);
+  # git, which says what the tree's files are (a root's copy has none)
+  build-essential debhelper dpkg-dev lintian reuse dbus-daemon python3 git
   # make soak: the suite under a load of the machine's own size
   stress-ng
 )

@@ -60,8 +60,11 @@ build=$(realpath -m "$build") out=$(realpath -m "$out")
 jobs=${JOBS:-$(nproc)}
 bash "$src/scripts/setup.sh" win
 source "$src/windows/cross.sh"
+source "$src/tests/lib/tree.sh"
 
-mkdir -p "$build"
+# Its top holds the staged program and a link to Qt beside the CMake build:
+# tagged, so that what takes the tree's files leaves it out even outside git.
+mark_build_folder "$build"
 qt=$(build_qt_for_windows "$jobs")
 ln -sfn "$qt" "$build/qt"
 # Another Qt: the program is built against it from nothing.
