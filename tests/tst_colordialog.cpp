@@ -1471,16 +1471,29 @@ void TestColourDialog::noMinimiseOrMaximiseButton()
         QVERIFY2(!(v[2].toUInt(nullptr, 0) & 0x61), qPrintable(motif));
         QVERIFY(!xprop(shown->winId(), "_NET_WM_ALLOWED_ACTIONS").contains("MAXIMIZE"));
         // openbox offers minimise on every dialog all the same: a request
-        // for it leaves both windows on the screen. The dialog is told it
-        // was minimised before it undoes that, so the wait is for that word.
-        QSignalSpy states(shown->windowHandle(), &QWindow::windowStateChanged);
-        QProcess::execute("xdotool", {"windowminimize", QString::number(shown->winId())});
-        const auto minimised = [&] {
-            return std::any_of(states.cbegin(), states.cend(), [](const QList<QVariant> &args) {
-                return args.at(0).value<Qt::WindowState>() == Qt::WindowMinimized;
-            });
-        };
-        QTRY_VERIFY_WITH_TIMEOUT(minimised(), desktopWait);
+        // for it leaves both windows on the screen. The wait is for openbox
+        // to take the dialog off the screen, which Qt hears in order. Not
+        // for Qt's word "minimised": Qt reads the state when it gets round
+        // to it, and a late activation request of its own (which openbox
+        // answers by bringing both back) can come first, so that a busy
+        // program is never told.
+        struct Watch : QObject {
+            bool unexposed = false;
+            bool eventFilter(QObject *watched, QEvent *e) override
+            {
+                if (e->type() == QEvent::Expose && !static_cast<QWindow *>(watched)->isExposed())
+                    unexposed = true;
+                return false;
+            }
+        } watch;
+        shown->windowHandle()->installEventFilter(&watch);
+        QCOMPARE(QProcess::execute("xdotool", {"windowminimize", QString::number(shown->winId())}), 0);
+        if (!QTest::qWaitFor([&] { return watch.unexposed; }, desktopWait)) {
+            for (QWidget *w : {static_cast<QWidget *>(shown), &owner})
+                qWarning("never off the screen; %s: %s; %s", w == &owner ? "owner" : "dialog",
+                         qPrintable(xprop(w->winId(), "WM_STATE")), qPrintable(xprop(w->winId(), "_NET_WM_STATE")));
+        }
+        QVERIFY(watch.unexposed);
         for (QWidget *w : {static_cast<QWidget *>(shown), &owner})
             QTRY_VERIFY2_WITH_TIMEOUT(xprop(w->winId(), "WM_STATE").contains("Normal"),
                                       qPrintable(xprop(w->winId(), "WM_STATE")), desktopWait);
