@@ -9,8 +9,10 @@
 // the window asked to be (north-west gravity, as Qt asks; a window placed
 // with static gravity stays where it is), as a reparenting window manager
 // puts it: a mapped window moves by the frame then. It names itself on the
-// root window once it manages windows.
-//   slow_wm DELAY_MS [LEFT RIGHT TOP BOTTOM]     (the frame: 1 1 20 1)
+// root window once it manages windows. With +LAG_MS it moves a mapped
+// window into its frame first and tells the frame LAG_MS later, as a
+// window manager that is descheduled between the two would.
+//   slow_wm DELAY_MS[+LAG_MS] [LEFT RIGHT TOP BOTTOM]     (the frame: 1 1 20 1)
 #include <xcb/xcb.h>
 
 #include <poll.h>
@@ -23,7 +25,8 @@ enum { MAX_WINDOWS = 256 };
 
 struct managed {
     xcb_window_t window;
-    long long due; // when the frame is told, in ms; 0 once told or not asked
+    long long due;  // when the frame is told, in ms; 0 once told or not asked
+    long long tell; // with a lag: when the frame of a window moved into it is told
     int told, mapped;
     int16_t x, y; // where the window asked its frame's corner to be
 };
@@ -31,7 +34,7 @@ struct managed {
 static xcb_connection_t *c;
 static struct managed windows[MAX_WINDOWS];
 static int count;
-static long long delay;
+static long long delay, lag;
 static uint32_t extents[4] = {1, 1, 20, 1}; // left, right, top, bottom
 
 static long long now_ms(void)
@@ -56,7 +59,7 @@ static struct managed *find(xcb_window_t window, int add)
             return &windows[i];
     if (!add || count == MAX_WINDOWS)
         return NULL;
-    windows[count] = (struct managed){window, 0, 0, 0, 0, 0};
+    windows[count] = (struct managed){window, 0, 0, 0, 0, 0, 0};
     xcb_get_geometry_reply_t *g = xcb_get_geometry_reply(c, xcb_get_geometry(c, window), NULL);
     if (g) {
         windows[count].x = g->x;
@@ -156,10 +159,12 @@ static void notify(xcb_window_t window)
 int main(int argc, char *argv[])
 {
     if (argc != 2 && argc != 6) {
-        fprintf(stderr, "usage: slow_wm DELAY_MS [LEFT RIGHT TOP BOTTOM]\n");
+        fprintf(stderr, "usage: slow_wm DELAY_MS[+LAG_MS] [LEFT RIGHT TOP BOTTOM]\n");
         return 2;
     }
     delay = atoll(argv[1]);
+    if (strchr(argv[1], '+'))
+        lag = atoll(strchr(argv[1], '+') + 1);
     for (int i = 0; argc == 6 && i < 4; ++i)
         extents[i] = (uint32_t)atoi(argv[2 + i]);
     c = xcb_connect(NULL, NULL);
@@ -194,14 +199,28 @@ int main(int argc, char *argv[])
         const long long t = now_ms();
         for (int i = 0; i < count; ++i) {
             struct managed *m = &windows[i];
+            if (m->tell && m->tell <= t) {
+                m->tell = 0;
+                xcb_change_property(c, XCB_PROP_MODE_REPLACE, m->window, frame, XCB_ATOM_CARDINAL, 32, 4, extents);
+                notify(m->window);
+            } else if (m->tell && (next < 0 || m->tell < next)) {
+                next = m->tell;
+            }
             if (!m->due)
                 continue;
             if (m->due <= t) {
                 m->due = 0;
                 m->told = 1;
-                // the move first, so a window that reads its frame finds it done
+                // the move first, so a window that reads its frame finds it
+                // done (unless it is to be told late)
                 if (m->mapped)
                     place(m);
+                if (m->mapped && lag > 0) {
+                    m->tell = t + lag;
+                    if (next < 0 || m->tell < next)
+                        next = m->tell;
+                    continue;
+                }
                 xcb_change_property(c, XCB_PROP_MODE_REPLACE, m->window, frame, XCB_ATOM_CARDINAL, 32, 4, extents);
                 if (m->mapped)
                     notify(m->window);

@@ -1414,6 +1414,12 @@ void TestColourDialog::aSettledColourIsAnnouncedOnce()
 // ---- The window ---------------------------------------------------------------------
 
 namespace {
+// The window's frame as the window manager last told it. QWidget keeps a
+// copy of its own, read again only when the window moves or is resized: a
+// frame told after the window manager moved the window into it never
+// reaches that copy.
+QRect frameOf(const QWidget *w) { return w->windowHandle()->frameGeometry(); }
+
 // A property of an X window as xprop prints it.
 QString xprop(WId window, const char *property)
 {
@@ -1435,7 +1441,7 @@ bool TestColourDialog::overOwner(QWidget &owner, const std::function<void(Colour
         return false;
     }
     // on X11 the window manager's frame is known once it has framed the window
-    if (framed() && !QTest::qWaitFor([&] { return owner.frameGeometry() != owner.geometry(); }, desktopWait)) {
+    if (framed() && !QTest::qWaitFor([&] { return frameOf(&owner) != owner.geometry(); }, desktopWait)) {
         qWarning("the owner has no frame: %s", qPrintable(xprop(owner.winId(), "_NET_FRAME_EXTENTS")));
         return false;
     }
@@ -1512,7 +1518,7 @@ void TestColourDialog::placedByItsFrame()
     owner.move(40, 60);
     QVERIFY(overOwner(owner, [&](ColourDialogWindow *shown) {
         if (framed())
-            QTRY_VERIFY_WITH_TIMEOUT(shown->frameGeometry() != shown->geometry(), desktopWait);
+            QTRY_VERIFY_WITH_TIMEOUT(frameOf(shown) != shown->geometry(), desktopWait);
         const QRect free = owner.screen()->availableGeometry();
         const auto axis = [](int areaStart, int area, int size, int third) {
             const int placed = areaStart + (area - size) / third;
@@ -1521,7 +1527,7 @@ void TestColourDialog::placedByItsFrame()
         // The window manager, or the dialog placing itself by a frame told
         // late, may still move it.
         const auto misplaced = [&]() -> QString {
-            const QRect frame = shown->frameGeometry();
+            const QRect frame = frameOf(shown);
             const QPoint expected(axis(free.left(), free.width(), frame.width(), 2),
                                   axis(free.top(), free.height(), frame.height(), 3));
             if ((frame.topLeft() - expected).manhattanLength() <= 1)
@@ -1551,15 +1557,15 @@ void TestColourDialog::wholeOnScreensSmallerThanItself()
     owner.move(0, 0);
     QVERIFY(overOwner(owner, [&](ColourDialogWindow *shown) {
         if (framed())
-            QTRY_VERIFY_WITH_TIMEOUT(shown->frameGeometry() != shown->geometry(), desktopWait);
+            QTRY_VERIFY_WITH_TIMEOUT(frameOf(shown) != shown->geometry(), desktopWait);
         QStringList faults;
         const auto text = [](QRect r) {
             return QString("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
         };
         const QRect free = owner.screen()->availableGeometry();
         // (a frame told late may still move it there)
-        if (!QTest::qWaitFor([&] { return free.contains(shown->frameGeometry()); }, desktopWait))
-            faults << QString("frame %1 not within %2").arg(text(shown->frameGeometry()), text(free));
+        if (!QTest::qWaitFor([&] { return free.contains(frameOf(shown)); }, desktopWait))
+            faults << QString("frame %1 not within %2").arg(text(frameOf(shown)), text(free));
         if (shown->minimumSize() != shown->maximumSize())
             faults << "not of a fixed size";
         // What of a control shows: all of it, or as much as the scrolled

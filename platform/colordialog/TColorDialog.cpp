@@ -13,6 +13,7 @@
 #include <QPointer>
 #include <QScreen>
 #include <QWidget>
+#include <QWindow>
 
 TColorDialog::TColorDialog(QObject *parent) : QObject(parent) { m_customColors.fill(emptySlot); }
 
@@ -27,13 +28,16 @@ bool TColorDialog::execute(QWidget *owner)
 
     // Centred across the owner's monitor, a third of the free height down,
     // frame included. The dialog's frame is not known before it is shown, so
-    // it is taken to be the owner's: the same window manager draws both.
+    // it is taken to be the owner's: the same window manager draws both. The
+    // owner's as its native window last heard it: QWidget's own copy is not
+    // read again when a window manager tells the frame after it moved the
+    // window into it.
     const QScreen *screen = owner ? owner->screen() : QGuiApplication::primaryScreen();
     if (screen) {
         const QRect free = screen->availableGeometry();
         QSize frame(0, 0);
-        if (owner)
-            frame = owner->frameGeometry().size() - owner->geometry().size();
+        if (owner && owner->windowHandle())
+            frame = owner->windowHandle()->frameGeometry().size() - owner->windowHandle()->geometry().size();
         dialog.ensurePolished(); // the style's metrics settle the size
         dialog.fitInto(free.size() - frame);
         dialog.layout()->activate();
