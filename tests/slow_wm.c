@@ -156,6 +156,14 @@ static void notify(xcb_window_t window)
     xcb_send_event(c, 0, window, XCB_EVENT_MASK_STRUCTURE_NOTIFY, (const char *)&e);
 }
 
+// Tells the window its frame; a mapped one hears it with its place too.
+static void tell(const struct managed *m, xcb_atom_t frame)
+{
+    xcb_change_property(c, XCB_PROP_MODE_REPLACE, m->window, frame, XCB_ATOM_CARDINAL, 32, 4, extents);
+    if (m->mapped)
+        notify(m->window);
+}
+
 int main(int argc, char *argv[])
 {
     if (argc != 2 && argc != 6) {
@@ -201,8 +209,7 @@ int main(int argc, char *argv[])
             struct managed *m = &windows[i];
             if (m->tell && m->tell <= t) {
                 m->tell = 0;
-                xcb_change_property(c, XCB_PROP_MODE_REPLACE, m->window, frame, XCB_ATOM_CARDINAL, 32, 4, extents);
-                notify(m->window);
+                tell(m, frame);
             } else if (m->tell && (next < 0 || m->tell < next)) {
                 next = m->tell;
             }
@@ -221,9 +228,7 @@ int main(int argc, char *argv[])
                         next = m->tell;
                     continue;
                 }
-                xcb_change_property(c, XCB_PROP_MODE_REPLACE, m->window, frame, XCB_ATOM_CARDINAL, 32, 4, extents);
-                if (m->mapped)
-                    notify(m->window);
+                tell(m, frame);
             } else if (next < 0 || m->due < next) {
                 next = m->due;
             }

@@ -51,7 +51,7 @@ wm_ready() { wm_named || gone "$wm"; }
 # to be mapped or focused. It is ready once it has done what a client asks
 # of it from its event loop: activate a window of ours, which then goes.
 wm_focuses_new_windows() {
-  local probe id= name=huevane-wm-probe-$$ ok=0
+  local probe id= name=huevane-wm-probe-$$ rc=0
   xev -geometry 10x10 -name "$name" >/dev/null 2>&1 & probe=$!
   probe_focused() {
     id=$(xdotool search --name "^$name\$" 2>/dev/null | head -n 1) && [ -n "$id" ] || return 1
@@ -60,12 +60,12 @@ wm_focuses_new_windows() {
     xdotool windowactivate "$id" >/dev/null 2>&1
     return 1
   }
-  probe_gone() { [ -z "$(xdotool search --name "^$name\$" 2>/dev/null)" ]; }
-  wait_until probe_focused || ok=1
+  probe_gone() { ! xwininfo -id "$id" >/dev/null 2>&1; }
+  wait_until probe_focused || rc=1
   kill "$probe" 2>/dev/null
   wait "$probe" 2>/dev/null
-  wait_until probe_gone || ok=1
-  return $ok
+  [ -z "$id" ] || wait_until probe_gone || rc=1
+  return $rc
 }
 
 start_window_manager() {
